@@ -1,0 +1,6 @@
+#include "platform/Seams.h"
+
+TSeams& Seams() {
+    static TSeams seams;
+    return seams;
+}

@@ -1,0 +1,93 @@
+#include "platform/Sound.h"
+
+#include <limits>
+#include <memory>
+
+#include <SDL.h>
+
+#include "platform/Files.h"
+#include "platform/Seams.h"
+
+namespace {
+
+class SoundCard : public TSoundOutput {
+public:
+    ~SoundCard() override {
+        CloseDevice();
+        if (started_) SDL_Quit();
+    }
+
+    bool Play(std::span<const char> wave, bool wait) override {
+        if (wave.empty() || wave.size() > std::numeric_limits<int>::max()) return false;
+        SDL_AudioSpec format{};
+        Uint8* samples = nullptr;
+        Uint32 length = 0;
+        SDL_RWops* source = SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size()));
+        if (!SDL_LoadWAV_RW(source, SDL_TRUE, &format, &samples, &length)) return false;
+        const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> decoded(samples, SDL_FreeWAV);
+
+        if (format.freq < kLowestRate || format.freq > kHighestRate) return false;
+        if (!OpenDevice(format) || SDL_QueueAudio(device_, samples, length) != 0) return false;
+        while (wait && SDL_GetQueuedAudioSize(device_) > 0 &&
+               SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_PLAYING) {
+            SDL_Delay(10);
+        }
+        return true;
+    }
+
+    void Stop() override {
+        if (device_ != 0) SDL_ClearQueuedAudio(device_);
+    }
+
+private:
+    static constexpr int kLowestRate = 4000;
+    static constexpr int kHighestRate = 192'000;
+
+    // The device stays open for as long as the sounds keep their format.
+    bool OpenDevice(SDL_AudioSpec format) {
+        if (device_ != 0 && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_PLAYING &&
+            format.freq == format_.freq && format.format == format_.format &&
+            format.channels == format_.channels) {
+            return true;
+        }
+        CloseDevice();
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // signals are the host's
+        started_ = started_ || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (!started_) return false;
+
+        format.samples = 1024;
+        format_ = format;
+        device_ = SDL_OpenAudioDevice(nullptr, SDL_FALSE, &format, nullptr, 0);
+        if (device_ != 0) SDL_PauseAudioDevice(device_, SDL_FALSE);
+        return device_ != 0;
+    }
+
+    void CloseDevice() {
+        if (device_ != 0) SDL_CloseAudioDevice(device_);
+        device_ = 0;
+    }
+
+    bool started_ = false;
+    SDL_AudioDeviceID device_ = 0;
+    SDL_AudioSpec format_{};
+};
+
+TSoundOutput& CurrentOutput() {
+    if (Seams().Sound) return *Seams().Sound;
+    static SoundCard card;
+    return card;
+}
+
+}  // namespace
+
+int PlaySoundA(std::span<const char> wave, unsigned flags) {
+    TSoundOutput& output = CurrentOutput();
+    output.Stop();
+    if ((flags & SND_MEMORY) == 0) return 1;
+    return output.Play(wave, (flags & SND_ASYNC) == 0) ? 1 : 0;
+}
+
+int sndPlaySoundA(const std::filesystem::path& path, unsigned flags) {
+    const std::optional<std::string> wave = ReadFile(path);
+    return wave ? PlaySoundA(*wave, flags | SND_MEMORY) : 0;
+}

@@ -1,0 +1,4 @@
+// Private to the platform layer: the look of the controls, the same on every desktop.
+#pragma once
+
+void InstallStyle();
