@@ -63,13 +63,17 @@ struct Literal {
     }
 };
 
-template <Literal Text>
-inline constexpr auto kStored = Text.Bytes;
-
 }  // namespace cp1250
 
 // "się"_pl is that text in code page 1250. A character outside the code page does not compile.
+// clang-format off
 template <cp1250::Literal Text>
-consteval const char* operator""_pl() {
-    return cp1250::kStored<Text>.data();
+#if defined(__clang__) && __clang_major__ < 15
+constexpr  // its consteval miscompiles; the text is converted at compile time all the same
+#else
+consteval
+#endif
+const char* operator""_pl() {
+    return Text.Bytes.data();
 }
+// clang-format on
