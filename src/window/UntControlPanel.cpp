@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "window/FontFitting.h"
+
 namespace {
 
 // In a child's Tag: it was hidden on purpose, not just to make room for a feedback word.
@@ -32,15 +34,8 @@ TFont FeedbackFont(TSize bar, bool bold) {
     const auto limit = [](int side) {
         return Trunc(side - 7 * double{ControlPanel::MarginFactor} * side);
     };
-    const auto fontOf = [bold](int size) {
-        return TFont{.Name = "Arial", .Height = Points(size), .Bold = bold};
-    };
-    for (int size = 1;; ++size) {
-        const TSize text = TextExtent(fontOf(size), "PROSZĘ POPRAWIĆ"_pl);
-        if (text.Width >= limit(bar.Width) || text.Height >= limit(bar.Height)) {
-            return fontOf(size - 1);
-        }
-    }
+    const TSize bound{limit(bar.Width), limit(bar.Height)};
+    return BarFont(SizeReaching(bound, "PROSZĘ POPRAWIĆ"_pl, bold) - 1, bold);
 }
 
 TColor CaptionColor(std::string_view name, TColor otherwise) {

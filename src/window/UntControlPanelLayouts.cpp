@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 
+#include "window/FontFitting.h"
 #include "window/UntControlPanel.h"
 
 namespace {
@@ -77,23 +78,16 @@ void ControlPanel::AddButton(const PlacedButton& placed, bool pressColors) {
     }
 }
 
-// The captions grow together. In the pass in which one of them stops, the others still grow, so
-// they may end a point apart.
+// The captions grow together until one reaches the bound. Those that still fit then get one more
+// point. Only the canvas's font grows.
 void ControlPanel::FitButtonFonts(std::span<ControlButton* const> buttons, TSize bound) const {
+    const auto ownLimit = [&](const ControlButton* button) {
+        return SizeReaching(bound, button->Caption() + ".", BoldCaptions);
+    };
+    const int shared = ownLimit(std::ranges::min(buttons, {}, ownLimit));
     for (ControlButton* button : buttons) {
-        button->SetFont({.Name = "Arial", .Height = Points(1), .Bold = BoldCaptions});
-        button->Canvas().Font = button->Font();
-    }
-    for (bool stop = buttons.empty(); !stop;) {
-        for (ControlButton* button : buttons) {
-            TCanvas& canvas = button->Canvas();
-            const TSize text = canvas.TextExtent(button->Caption() + ".");
-            if (text.Width < bound.Width && text.Height < bound.Height) {
-                canvas.Font.SetSize(canvas.Font.Size() + 1);
-            } else {
-                stop = true;
-            }
-        }
+        button->SetFont(BarFont(1, BoldCaptions));
+        button->Canvas().Font = BarFont(std::min(ownLimit(button), shared + 1), BoldCaptions);
     }
 }
 
