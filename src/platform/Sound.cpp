@@ -2,11 +2,11 @@
 
 #include <limits>
 #include <memory>
-
-#include <SDL.h>
+#include <optional>
 
 #include "platform/Files.h"
 #include "platform/Seams.h"
+#include "platform/toolkit/Sdl.h"
 
 namespace {
 
@@ -14,29 +14,32 @@ class SoundCard : public TSoundOutput {
 public:
     ~SoundCard() override {
         CloseDevice();
-        if (started_) SDL_Quit();
+        if (started_) sdl_->Quit();
     }
 
     bool Play(std::span<const char> wave, bool wait) override {
         if (wave.empty() || wave.size() > std::numeric_limits<int>::max()) return false;
+        if (!sdl_) sdl_.emplace();
+        if (!sdl_->Library) return false;
+
         SDL_AudioSpec format{};
         Uint8* samples = nullptr;
         Uint32 length = 0;
-        SDL_RWops* source = SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size()));
-        if (!SDL_LoadWAV_RW(source, SDL_TRUE, &format, &samples, &length)) return false;
-        const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> decoded(samples, SDL_FreeWAV);
+        SDL_RWops* source = sdl_->RWFromConstMem(wave.data(), static_cast<int>(wave.size()));
+        if (!sdl_->LoadWAV_RW(source, SDL_TRUE, &format, &samples, &length)) return false;
+        const std::unique_ptr<Uint8, void (*)(Uint8*)> decoded(samples, sdl_->FreeWAV);
 
         if (format.freq < kLowestRate || format.freq > kHighestRate) return false;
-        if (!OpenDevice(format) || SDL_QueueAudio(device_, samples, length) != 0) return false;
-        while (wait && SDL_GetQueuedAudioSize(device_) > 0 &&
-               SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_PLAYING) {
-            SDL_Delay(10);
+        if (!OpenDevice(format) || sdl_->QueueAudio(device_, samples, length) != 0) return false;
+        while (wait && sdl_->GetQueuedAudioSize(device_) > 0 &&
+               sdl_->GetAudioDeviceStatus(device_) == SDL_AUDIO_PLAYING) {
+            sdl_->Delay(10);
         }
         return true;
     }
 
     void Stop() override {
-        if (device_ != 0) SDL_ClearQueuedAudio(device_);
+        if (device_ != 0) sdl_->ClearQueuedAudio(device_);
     }
 
 private:
@@ -45,28 +48,29 @@ private:
 
     // The device stays open for as long as the sounds keep their format.
     bool OpenDevice(SDL_AudioSpec format) {
-        if (device_ != 0 && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_PLAYING &&
+        if (device_ != 0 && sdl_->GetAudioDeviceStatus(device_) == SDL_AUDIO_PLAYING &&
             format.freq == format_.freq && format.format == format_.format &&
             format.channels == format_.channels) {
             return true;
         }
         CloseDevice();
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // signals are the host's
-        started_ = started_ || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        sdl_->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // signals are the host's
+        started_ = started_ || sdl_->InitSubSystem(SDL_INIT_AUDIO) == 0;
         if (!started_) return false;
 
-        format.samples = 1024;
+        format.samples = 2048;  // an open device wakes up for each such block, also in silence
         format_ = format;
-        device_ = SDL_OpenAudioDevice(nullptr, SDL_FALSE, &format, nullptr, 0);
-        if (device_ != 0) SDL_PauseAudioDevice(device_, SDL_FALSE);
+        device_ = sdl_->OpenAudioDevice(nullptr, SDL_FALSE, &format, nullptr, 0);
+        if (device_ != 0) sdl_->PauseAudioDevice(device_, SDL_FALSE);
         return device_ != 0;
     }
 
     void CloseDevice() {
-        if (device_ != 0) SDL_CloseAudioDevice(device_);
+        if (device_ != 0) sdl_->CloseAudioDevice(device_);
         device_ = 0;
     }
 
+    std::optional<TSdl> sdl_;
     bool started_ = false;
     SDL_AudioDeviceID device_ = 0;
     SDL_AudioSpec format_{};
