@@ -23,8 +23,9 @@ Reason CheckOrders(const MaterialLine& line) {
     if (line.Orders > CCwVerboTile::kMaxVariants) return "more than three orders";
     if (line.LeadingReflexive) return "an order begins with \"się\"";
     for (int order = 1; order < line.Orders; ++order) {
-        if (TilesOf(line.Item, order) != TilesOf(line.Item, 0))
+        if (TilesOf(line.Item, order) != TilesOf(line.Item, 0)) {
             return "orders with different tiles";
+        }
     }
     if (line.Item.RowCount() == 0) return "a sentence without words";
     return std::nullopt;
@@ -39,8 +40,9 @@ Reason CheckPictures(const MaterialLine& line, const EntryTest& archiveHas) {
 
     for (int index = 0; index < item.GetMarkerCount(); ++index) {
         const int position = item.GetFirstMarkerPos(index);
-        if (position < 0 || position >= item.GetTileCount(0))
+        if (position < 0 || position >= item.GetTileCount(0)) {
             return "a marker outside its sentence";
+        }
         if (index > 0 && position <= item.GetFirstMarkerPos(index - 1)) {
             return "markers that do not ascend";
         }
@@ -96,8 +98,9 @@ std::vector<MaterialFault> CheckMaterial(const AnsiString& text, Material materi
         ++number;
         try {
             const MaterialLine line = ParseMaterialLine(written, material);
-            if (const Reason reason = CheckLine(line, archiveHas))
+            if (const Reason reason = CheckLine(line, archiveHas)) {
                 faults.push_back({number, *reason});
+            }
             if (line.Kind == LineKind::Level) levels.push_back({number});
             if (line.Kind != LineKind::Sentence) continue;
             if (levels.empty()) {

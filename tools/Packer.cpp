@@ -103,8 +103,9 @@ private:
     std::string Assemble() {
         std::size_t offset = kFieldBytes;
         for (const auto& [key, entry] : entries_) offset += 4 * kFieldBytes + entry.Name.size() + 1;
-        if (offset > RESDATFILE::kDirectoryLimit)
+        if (offset > RESDATFILE::kDirectoryLimit) {
             Refuse(folder_, "a directory of more than 256 KB");
+        }
 
         std::string bytes;
         AppendInt32(bytes, entries_.size());

@@ -50,9 +50,13 @@ void ReadChoices(const TVerboTilePanelForm& form, CThisProperties& to) {
     if (!form.CkLiczbaPoprawek->Checked()) to.LiczbaPoprawek = 0;
 
     to.GeneralLevel = form.CkPoziom->Checked();
-    const bool pictures = to.GeneralLevel ? CThisScenario::IsPictureLevel(to.Poziom)
-                                          : form.RBRozsypankaWyrazowoObrazkowa->Checked();
-    to.Kategoria = pictures ? kWordsAndPictures : kWordsOnly;
+    if (to.GeneralLevel) {
+        to.Kategoria = CThisScenario::IsPictureLevel(to.Poziom) ? kWordsAndPictures : kWordsOnly;
+    } else if (form.RBRozsypankaWyrazowa->Checked()) {
+        to.Kategoria = kWordsOnly;
+    } else if (form.RBRozsypankaWyrazowoObrazkowa->Checked()) {
+        to.Kategoria = kWordsAndPictures;
+    }
     to.PierwszyElem = form.CkPierwszyElement->Checked();
     to.Porzadkuj = form.CkPorzadkujSekcje->Checked();
 
@@ -72,15 +76,16 @@ void ReadChoices(const TVerboTilePanelForm& form, CThisProperties& to) {
 }
 
 AnsiString Describe(const CThisProperties& settings) {
-    return "Właściwości: "_pl + LogFields({
-                                    {"Poziom", IntToAnsi(settings.LevelNumber())},
-                                    {"CzasTreningu", IntToAnsi(settings.CzasTreningu)},
-                                    {"Analiza", BoolToAnsi(settings.Analiza)},
-                                    {"MaterialCw", BoolToAnsi(!settings.GeneralLevel)},
-                                    {"Kategoria", IntToAnsi(settings.Kategoria)},
-                                    {"PierwszyElem", BoolToAnsi(settings.PierwszyElem)},
-                                    {"Porzadkuj", BoolToAnsi(settings.Porzadkuj)},
-                                });
+    const AnsiString fields = LogFields({
+        {"Poziom", IntToAnsi(settings.LevelNumber())},
+        {"CzasTreningu", IntToAnsi(settings.CzasTreningu)},
+        {"Analiza", BoolToAnsi(settings.Analiza)},
+        {"MaterialCw", BoolToAnsi(!settings.GeneralLevel)},
+        {"Kategoria", IntToAnsi(settings.Kategoria)},
+        {"PierwszyElem", BoolToAnsi(settings.PierwszyElem)},
+        {"Porzadkuj", BoolToAnsi(settings.Porzadkuj)},
+    });
+    return "Właściwości: "_pl + fields;
 }
 
 }  // namespace

@@ -56,8 +56,9 @@ void Enter(TEdit& edit, const AnsiString& text) {
 
 void Choose(TComboBox& list, const AnsiString& text) {
     const auto item = std::ranges::find(list.Items(), text);
-    if (item != list.Items().end())
+    if (item != list.Items().end()) {
         list.SetItemIndex(static_cast<int>(item - list.Items().begin()));
+    }
 }
 
 // The control stays as it is when the value is not one of its own.

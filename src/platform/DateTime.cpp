@@ -47,7 +47,7 @@ TDateTime EncodeTime(int hour, int minute, int second, int msec) {
 
 TTimeParts DecodeTime(TDateTime value) {
     const auto msec = static_cast<int>(Milliseconds(std::abs(value)) % kMSecsPerDay);
-    return {msec / 3'600'000, msec / 60'000 % 60, msec / 1000 % 60, msec % 1000};
+    return {msec / 3'600'000, msec / 60'000 % 60, msec / 1000 % 60};
 }
 
 AnsiString DateToStr(TDateTime value) {

@@ -15,7 +15,6 @@ struct TTimeParts {
     int Hour;
     int Minute;
     int Second;
-    int MSec;
 };
 
 TDateTime Now();

@@ -34,8 +34,9 @@ std::vector<TSearchRec> FindFiles(const fs::path& folder, std::string_view exten
         if (path.filename().native().starts_with('.') || !FileExists(path)) continue;
         if (AnsiLowerCase(path.extension().native()) != extension) continue;
         const fs::file_time_type written = entry->last_write_time(error);
-        if (!error)
+        if (!error) {
             found.push_back({path, LocalDateTime(std::chrono::file_clock::to_sys(written))});
+        }
     }
     return found;
 }

@@ -129,10 +129,6 @@ TSize TForm::ClientSize() const {
     return {Width() - FrameSize().Width, Height() - FrameSize().Height};
 }
 
-void TForm::SetClientSize(TSize size) {
-    SetBounds({Left(), Top(), size.Width + FrameSize().Width, size.Height + FrameSize().Height});
-}
-
 void TForm::SetAutoSize(bool autoSize) {
     autoSize_ = autoSize;
     SetBounds(Bounds());

@@ -35,7 +35,6 @@ public:
     void SetPosition(TPosition position) { position_ = position; }
 
     TSize ClientSize() const override;
-    void SetClientSize(TSize size);
     // While it is on, the form keeps the size that just shows all its controls.
     void SetAutoSize(bool autoSize);
 

@@ -16,7 +16,6 @@ public:
     void SetPenColor(TColor color) { SetPen({color, pen_.Width}); }
     void SetPenWidth(int width) { SetPen({pen_.Color, width}); }
 
-    TColor BrushColor() const { return brushColor_; }
     void SetBrushColor(TColor color) { Set(brushColor_, color); }
 
 private:

@@ -123,8 +123,9 @@ AnsiString FormatFloat(std::string_view pattern, double value) {
     const std::size_t point = pattern.find('.');
     const auto decimals = point == std::string_view::npos ? 0 : pattern.size() - point - 1;
     AnsiString text = WithDecimalComma(value, std::chars_format::fixed, static_cast<int>(decimals));
-    if (text.starts_with('-') && text.find_first_not_of("-0,") == AnsiString::npos)
+    if (text.starts_with('-') && text.find_first_not_of("-0,") == AnsiString::npos) {
         text.erase(0, 1);
+    }
     if (pattern.find(',') == std::string_view::npos) return text;
 
     const std::size_t sign = text.starts_with('-') ? 1 : 0;

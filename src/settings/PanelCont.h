@@ -11,4 +11,5 @@ public:
     TPanel* Panel_VerboTile;
 };
 
+// NOLINTNEXTLINE(readability-redundant-declaration): hosts have it from verbotile/Module.h
 extern "C" TVerboTilePanelForm* _VerboTilePanelForm;

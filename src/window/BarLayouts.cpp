@@ -199,8 +199,9 @@ void CenterAbove(std::optional<TBounds>& picture, const TBounds& button) {
 
 TSize NarrowestButton(const std::vector<PlacedButton>& buttons) {
     TSize size = buttons.front().Bounds.Size();
-    for (const PlacedButton& button : buttons)
+    for (const PlacedButton& button : buttons) {
         size.Width = std::min(size.Width, button.Bounds.Width);
+    }
     return {std::max(size.Width, 1), size.Height};
 }
 

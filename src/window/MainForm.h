@@ -256,4 +256,5 @@ private:
     float DemoProgress = 0;
 };
 
+// NOLINTNEXTLINE(readability-redundant-declaration): hosts have it from verbotile/Module.h
 extern "C" TVerboTileMainForm* _VerboTileMainForm;

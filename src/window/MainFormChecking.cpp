@@ -60,8 +60,8 @@ void TVerboTileMainForm::BeginErrorMarks() {
     EnterState(esErrorMarks, kVerdictCountdown / Speed);
     PlayVerdict();
     for (int col = 0; col < TileCount(); ++col) {
-        if (Exercise().SlotStatus[col] == Verdict::Wrong)
-            Slot(Row::Sentence, col).Mark(clRed, true);
+        if (Exercise().SlotStatus[col] != Verdict::Wrong) continue;
+        Slot(Row::Sentence, col).Mark(clRed, true);
     }
 }
 

@@ -57,18 +57,20 @@ AnsiString DescribePictures(const Window& window) {
         const auto tag = [&](int col) { return IntToAnsi(window.Slot(row, col).Label.Tag); };
         text += "\n" + Listed(Window::kColumns, "\t", tag) + "\n";
     }
-    return text + "\nRodzaje = \t" + Listed(task.GetMarkerCount(), "", [&](int picture) {
-               const char letter = task.GetMarkerChar(picture);
-               return letter == 'R' ? "[R] " : letter == 'C' ? "[C] " : "";
-           });
+    const auto kind = [&](int picture) {
+        const char letter = task.GetMarkerChar(picture);
+        return letter == 'R' ? "[R] " : letter == 'C' ? "[C] " : "";
+    };
+    return text + "\nRodzaje = \t" + Listed(task.GetMarkerCount(), "", kind);
 }
 
 AnsiString DescribePool(const Window& window) {
-    return "Położenie i rozmiar pól:\n"_pl + Listed(Window::kColumns, "\n", [&](int col) {
-               const TBounds label = window.Slot(Row::Pool, col).Label.Bounds();
-               return "(" + IntToAnsi(label.Left) + ", " + IntToAnsi(label.Top) + "); \t[" +
-                      IntToAnsi(label.Width) + " x " + IntToAnsi(label.Height) + "]";
-           });
+    const auto place = [&](int col) {
+        const TBounds label = window.Slot(Row::Pool, col).Label.Bounds();
+        return "(" + IntToAnsi(label.Left) + ", " + IntToAnsi(label.Top) + "); \t[" +
+               IntToAnsi(label.Width) + " x " + IntToAnsi(label.Height) + "]";
+    };
+    return "Położenie i rozmiar pól:\n"_pl + Listed(Window::kColumns, "\n", place);
 }
 
 }  // namespace

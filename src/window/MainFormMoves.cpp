@@ -151,8 +151,8 @@ bool TVerboTileMainForm::SelectClicked(SlotPos clicked) {
 
 void TVerboTileMainForm::MoveInSentence(Row row, int col) {
     const SlotPos clicked{row, col};
-    if (!SelectClicked(clicked) && row == Row::Sentence && IsEmpty(Kind(clicked)))
-        MoveTile(clicked);
+    if (SelectClicked(clicked)) return;
+    if (row == Row::Sentence && IsEmpty(Kind(clicked))) MoveTile(clicked);
 }
 
 // MoveTile tells by itself that the tile comes from the pool.

@@ -28,8 +28,9 @@ protected:
     static Words Order(CCwVerboTile item, int order) {
         item.SetVariant(order);
         Words words;
-        for (int index = 0; index < 21 && !item.GetWord(index).empty(); ++index)
+        for (int index = 0; index < 21 && !item.GetWord(index).empty(); ++index) {
             words.push_back(item.GetWord(index));
+        }
         return words;
     }
 };

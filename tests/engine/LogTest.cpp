@@ -47,8 +47,9 @@ TEST(Log, KeepsNinetyTwoDays) {
                             file_clock::from_sys(limit - seconds(file.SecondsOlder)));
     }
     PurgeOldLogs(kModuleTag);
-    for (const auto& file : files)
+    for (const auto& file : files) {
         EXPECT_EQ(fs::exists(folder / file.Name), file.Stays) << file.Name;
+    }
 }
 
 TEST(Times, Convert) {

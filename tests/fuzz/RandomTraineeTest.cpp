@@ -89,8 +89,9 @@ private:
         for (TCheckBox* box : {panel.CkKlawiatura, panel.CkMysz}) box->SetChecked(!OneIn(5));
         Any({panel.RBAnaliza, panel.RBDetekcja})->Check();
         Any({panel.RBRozsypankaWyrazowa, panel.RBRozsypankaWyrazowoObrazkowa})->Check();
-        for (TComboBox* list : {panel.CBInfoPanel, panel.CBSzybkosc})
+        for (TComboBox* list : {panel.CBInfoPanel, panel.CBSzybkosc}) {
             list->SetItemIndex(Below(4) - 1);
+        }
         for (const auto& [edit, highest] : {std::pair{panel.EPoziom, 20},
                                             {panel.EPoziomMaterial, 10},
                                             {panel.ECzasTreningu, 8},
@@ -118,8 +119,9 @@ private:
 
     void Act() {
         const int dice = Below(1000);
-        if (dice < (Task().State == esWorking ? 150 : 750))
+        if (dice < (Task().State == esWorking ? 150 : 750)) {
             return Wait(Any({15, 100, 400, 1000, 1000, 3000}));
+        }
         switch (Below(100)) {
             case 0: return Wait(OneIn(3) ? 70'000 : 10'000);
             case 1: return Press(Qt::Key_Plus, Qt::KeypadModifier);

@@ -52,7 +52,7 @@ Graphic Decoded(const std::string& bytes) {
 class Controls : public testing::Test, public Sandbox {
 protected:
     Controls() {
-        form.SetClientSize({400, 300});
+        form.SetBounds({0, 0, 406, 328});
         form.Show();
     }
 

@@ -44,8 +44,9 @@ int Training::Work(const Script& script) {
 
 Words Training::Captions(Row row) {
     Words captions;
-    for (int col = 0; col < Tiles(); ++col)
+    for (int col = 0; col < Tiles(); ++col) {
         captions.push_back(Window().Slot(row, col).Label.Caption());
+    }
     return captions;
 }
 

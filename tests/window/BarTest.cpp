@@ -312,8 +312,9 @@ TEST(Clock, LoadsOnlyTheTilesThatChange) {
     const RESDATFILE archive(DataFilePath());
     CClock clock(nullptr, &archive);
     std::vector<int> loaded;
-    for (int tile = 0; tile < 8; ++tile)
+    for (int tile = 0; tile < 8; ++tile) {
         clock.Tiles[tile]->Picture().OnChange = [&, tile] { loaded.push_back(tile); };
+    }
 
     clock.SetFraction(59.0F / 60);
     EXPECT_THAT(std::exchange(loaded, {}), testing::Each(4));

@@ -225,8 +225,9 @@ TEST_F(Board, TheGivenWordNeverMovesAndIsNeverWrong) {
     Panel().CkPierwszyElement->SetChecked(true);
     Panel().CkPorzadkujSekcje->SetChecked(true);
     Work([&] {
-        for (const int key : {Qt::Key_Backspace, Qt::Key_Left, Qt::Key_Down, Qt::Key_Insert})
+        for (const int key : {Qt::Key_Backspace, Qt::Key_Left, Qt::Key_Down, Qt::Key_Insert}) {
             Arrow(key);
+        }
         Click(*Window().PCenter, {900, 100});
         Answer({});
         EXPECT_TRUE(Task().AllCorrect);

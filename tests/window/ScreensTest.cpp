@@ -57,8 +57,9 @@ TEST_P(Screens, ShowTheBoardOrAMessage) {
         See(esPleaseCorrect);
         TickUntil(esTaskTimeUp);
         Tick();
-        for (const ExerciseState state : {esTaskTimeUp, esAnswerShown, esWaitConfirm, esMessage})
+        for (const ExerciseState state : {esTaskTimeUp, esAnswerShown, esWaitConfirm, esMessage}) {
             See(state);
+        }
 
         for (int task = 0; task < 12; ++task) {
             TickUntil(esWorking);

@@ -40,8 +40,9 @@ protected:
 
     static std::vector<TColor> Marks() {
         std::vector<TColor> marks;
-        for (int col = 0; col < Tiles(); ++col)
+        for (int col = 0; col < Tiles(); ++col) {
             marks.push_back(Sentence(col).Frame.Visible() ? Sentence(col).Frame.Pen().Color : 0);
+        }
         return marks;
     }
 };
@@ -374,8 +375,9 @@ TEST_F(Trainings, TheDemonstrationBuildsSentencesAndStoresNone) {
         for (int step = 0; step < 200 && Task().State == esWorking; ++step) {
             const AnsiString rows = Bar().LabelLevel->Caption() + Bar().LabelCorrect->Caption() +
                                     Bar().LabelFailed->Caption();
-            if (Captions(Row::Sentence) == kRight && (built.empty() || built.back() != rows))
+            if (Captions(Row::Sentence) == kRight && (built.empty() || built.back() != rows)) {
                 built.push_back(rows);
+            }
             if (Window().SentenceFrame().Visible()) {
                 EXPECT_EQ(Window().SentenceFrame().Pen().Color, kGreen);
                 EXPECT_EQ(Window().TimerTics->Interval(), 2800);
@@ -402,8 +404,9 @@ TEST_F(Trainings, TheTraineeTakesOverFromTheDemonstration) {
         for (const bool letItBuild : {false, true}) {
             Press(Qt::Key_F11, Qt::ControlModifier);
             Clock.Advance(400);
-            for (int i = 0; letItBuild && i < 99 && Captions(Row::Sentence) != kRight; ++i)
+            for (int i = 0; letItBuild && i < 99 && Captions(Row::Sentence) != kRight; ++i) {
                 Clock.Advance(233);
+            }
             Press(Qt::Key_Pause);
             Clock.Advance(233);
             EXPECT_TRUE(Window().TimerSec->Enabled() && !Window().SummaryPanel->Visible());

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QToolTip>
+#include <algorithm>
 
 #include "platform/GraphicControl.h"
 #include "platform/toolkit/Events.h"
@@ -91,13 +92,11 @@ void TPeer::ShowHintAt(QPoint position) {
 
 TControl& ControlAt(TWinControl& control, QPoint position) {
     const auto children = control.Controls();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if ((*child)->Visible() && (*child)->Bounds().Contains({position.x(), position.y()}) &&
-            dynamic_cast<TGraphicControl*>(*child)) {
-            return **child;
-        }
-    }
-    return control;
+    const auto topmost = std::find_if(children.rbegin(), children.rend(), [&](TControl* child) {
+        return child->Visible() && child->Bounds().Contains({position.x(), position.y()}) &&
+               dynamic_cast<TGraphicControl*>(child);
+    });
+    return topmost == children.rend() ? control : **topmost;
 }
 
 void ShowCursor(QWidget& widget, TCursor cursor) {
