@@ -239,6 +239,24 @@ TEST_F(Controls, OnExitRunsOnceAndNotForADialog) {
     EXPECT_THAT(events, ElementsAre("exit", "enter"));
 }
 
+TEST_F(Controls, AClickThatOnExitAnswersWithADialogLeavesNothingPressed) {
+    Seams().Dialog = nullptr;
+    auto* edit = Add<TEdit>({0, 0, 90, 22});
+    auto* box = Add<TCheckBox>({0, 30, 90, 17});
+    edit->OnExit = [box](TComponent*) {
+        Meanwhile([box] {
+            MouseUp(*box);
+            Press(Qt::Key_Return);
+        });
+        ShowMessage("?");
+    };
+    Click(*edit);
+    MouseDown(*box);
+    EXPECT_FALSE(WidgetOf(*box).property("down").toBool());
+    Click(*box);
+    EXPECT_TRUE(box->Checked());
+}
+
 TEST_F(Controls, HintsShowWhereAParentAsksForThem) {
     auto* panel = Add<TPanel>({0, 0, 100, 100});
     panel->SetHint("Całość"_pl);

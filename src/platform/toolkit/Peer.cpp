@@ -79,7 +79,7 @@ bool TPeer::eventFilter(QObject* /*watched*/, QEvent* event) {
     }
     // A press moves the focus before it is delivered. If an OnExit showed a dialog meanwhile, the
     // release is long gone and the press would leave the control stuck down.
-    return event->type() == QEvent::MouseButtonPress && widget_->hasFocus() &&
+    return event->type() == QEvent::MouseButtonPress && Focused() &&
            QApplication::mouseButtons() == Qt::NoButton;
 }
 
