@@ -1,5 +1,7 @@
 #include "platform/Sound.h"
 
+#include <algorithm>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -10,6 +12,26 @@
 
 namespace {
 
+// The decoder would allocate whatever a chunk claims to hold, and a recording that was written to
+// a pipe claims gigabytes. Answers the wave with no claim beyond its end, or nothing for no wave.
+std::string WithHonestLengths(std::string_view file) {
+    constexpr std::size_t kFileHeader = 12;
+    constexpr std::size_t kChunkHeader = 8;  // a tag and a length
+    if (file.size() < kFileHeader || !file.starts_with("RIFF")) return "";
+
+    std::string wave(file);
+    for (std::size_t body = kFileHeader + kChunkHeader; body <= wave.size();) {
+        Uint32 length = 0;
+        char* const field = &wave[body - sizeof length];
+        std::memcpy(&length, field, sizeof length);
+        length = std::min<std::size_t>(SDL_SwapLE32(length), wave.size() - body);
+        body += length + length % 2 + kChunkHeader;
+        length = SDL_SwapLE32(length);
+        std::memcpy(field, &length, sizeof length);
+    }
+    return wave;
+}
+
 class SoundCard : public TSoundOutput {
 public:
     ~SoundCard() override {
@@ -17,7 +39,8 @@ public:
         if (started_) sdl_->Quit();
     }
 
-    bool Play(std::span<const char> wave, bool wait) override {
+    bool Play(std::span<const char> file, bool wait) override {
+        const std::string wave = WithHonestLengths({file.data(), file.size()});
         if (wave.empty() || wave.size() > std::numeric_limits<int>::max()) return false;
         if (!sdl_) sdl_.emplace();
         if (!sdl_->Library) return false;

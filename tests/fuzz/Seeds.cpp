@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
     const std::string archive = ArchiveOf({{"a.txt", "text"},
                                            {"b.bmp", PictureFile("bmp", {2, 2}, clRed)},
                                            {"c.jpg", PictureFile("jpeg", {2, 2}, clRed)},
-                                           {"d.wav", WaveFile("samples!")}});
+                                           {"d.wav", WaveFile("samples!")},
+                                           {"e.wav", OfUnknownLength(WaveFile("samples!"))}});
     const char* const lines =
         "1. Kot myje się / łapą [kot] [a] 1R,3C # łapą Kot myje się\r\n2.a b c"_pl;
     return write("archive", archive) && write("material", LevelsOf(lines, 2)) ? 0 : 1;

@@ -25,7 +25,7 @@ int PlayToDisk(const std::filesystem::path& heard, const std::filesystem::path& 
 TEST(SoundDeathTest, AWaveIsHeardAndStopsTheOneBefore) {
     Sandbox sandbox;
     const std::string samples(6000, 'S');
-    sandbox.Write("short.wav", WaveFile(samples + std::string(8192, '\0')));
+    sandbox.Write("short.wav", OfUnknownLength(WaveFile(samples + std::string(8192, '\0'))));
     EXPECT_EXIT(std::exit(PlayToDisk(sandbox.Folder / "heard", sandbox.Folder / "short.wav")),
                 testing::ExitedWithCode(0), "");
 

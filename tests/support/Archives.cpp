@@ -40,6 +40,10 @@ std::string WaveFile(const std::string& samples, int rate) {
            samples;
 }
 
+std::string OfUnknownLength(std::string wave) {
+    return wave.replace(wave.find("data") + 4, 4, Int32(0x7FFFF000));
+}
+
 std::string TrainingArchive(const AnsiString& words, const AnsiString& pictures) {
     std::vector<TestEntry> entries{{kWordsEntry, words},
                                    {kPicturesEntry, pictures},

@@ -29,6 +29,8 @@ std::string PictureFile(const char* format, TSize size, TColor color);
 
 // 16 bits, one channel.
 std::string WaveFile(const std::string& samples, int rate = 22050);
+// As a recorder leaves it that writes to a pipe: its samples claim to be two gigabytes.
+std::string OfUnknownLength(std::string wave);
 
 // Both materials; the pictures "pies" (under "v:\"), "kot" (under "fot\") and "zepsuty", which does
 // not decode; and the window's seven sounds, each holding its own name.
