@@ -49,8 +49,6 @@ void Sample(
     }
 }
 
-std::string ShippedArchive() { return ReadFile(fs::path(BUILT_FOLDER) / kDataFile).value(); }
-
 void PressAndPaint(int key, Qt::KeyboardModifiers modifiers = {}) {
     Press(key, modifiers);
     Settle();
@@ -134,7 +132,7 @@ void TaskStart(benchmark::State& state) {
 }
 
 void Loading(benchmark::State& state) {
-    const RESDATFILE shipped(fs::path(BUILT_FOLDER) / kDataFile);
+    const RESDATFILE shipped(ShippedPath());
     std::vector<TestEntry> materials;
     for (const char* name : {kWordsEntry, kPicturesEntry}) {
         memistream entry(shipped, name);

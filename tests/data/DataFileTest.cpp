@@ -12,9 +12,7 @@ namespace {
 
 class DataFile : public testing::Test, public Training {
 protected:
-    DataFile() {
-        EXPECT_EQ(Load(ReadFile(std::filesystem::path(BUILT_FOLDER) / kDataFile).value_or("")), 0);
-    }
+    DataFile() { EXPECT_EQ(Load(ShippedArchive()), 0); }
 
     static CThisScenario& Scenario() { return Window().Scenario; }
 

@@ -32,12 +32,6 @@ AnsiString Parsed(const AnsiString& text, Material material) {
     return result;
 }
 
-AnsiString Repeated(const AnsiString& part, int count) {
-    AnsiString text;
-    while (count-- > 0) text += part;
-    return text;
-}
-
 TEST(MaterialLine, WordsOnly) {
     const struct {
         AnsiString Line;

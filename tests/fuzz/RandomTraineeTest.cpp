@@ -57,9 +57,7 @@ protected:
             if (box.Type == mtInformation) return UnderDialog();
             EXPECT_THAT(box.Text, StartsWith("Błąd odczytu parametrów"_pl));
         };
-        const std::string archive =
-            Hostile() ? HostileArchive()
-                      : *ReadFile(std::filesystem::path(BUILT_FOLDER) / kDataFile);
+        const std::string archive = Hostile() ? HostileArchive() : ShippedArchive();
         int trainings = 0;
         int tasks = 0;
         for (eventsLeft_ = events; eventsLeft_ > 0 && !HasFailure(); ++trainings) {

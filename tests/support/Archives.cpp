@@ -2,7 +2,12 @@
 
 #include <QBuffer>
 
+#include "platform/Files.h"
 #include "platform/toolkit/Painting.h"
+
+std::filesystem::path ShippedPath() { return std::filesystem::path(BUILT_FOLDER) / kDataFile; }
+
+std::string ShippedArchive() { return ReadFile(ShippedPath()).value(); }
 
 std::string Int32(std::int32_t value) {
     return {static_cast<char>(value), static_cast<char>(value >> 8), static_cast<char>(value >> 16),
@@ -59,8 +64,12 @@ std::string TrainingArchive(const AnsiString& words, const AnsiString& pictures)
     return ArchiveOf(entries);
 }
 
-AnsiString LevelsOf(const AnsiString& lines, int count) {
+AnsiString Repeated(const AnsiString& part, int count) {
     AnsiString text;
-    for (int level = 0; level < count; ++level) text += "POZIOM\n" + lines + "\n";
+    while (count-- > 0) text += part;
     return text;
+}
+
+AnsiString LevelsOf(const AnsiString& lines, int count) {
+    return Repeated("POZIOM\n" + lines + "\n", count);
 }

@@ -1,7 +1,8 @@
-// Data files for tests, written byte by byte and without the packer.
+// Data files for tests: the shipped one, and others written byte by byte without the packer.
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,10 @@
 inline constexpr const char* kDataFile = "lvo_VerboTile.dat";
 inline constexpr const char* kWordsEntry = "lvo_VerboTileRozsypankaWyrazowa.txt";
 inline constexpr const char* kPicturesEntry = "lvo_VerboTileRozsypankaWyrazowoObrazkowa.txt";
+
+// The data file that the build has made, and its bytes.
+std::filesystem::path ShippedPath();
+std::string ShippedArchive();
 
 struct TestEntry {
     AnsiString Name;
@@ -36,5 +41,6 @@ std::string OfUnknownLength(std::string wave);
 // not decode; and the window's seven sounds, each holding its own name.
 std::string TrainingArchive(const AnsiString& words, const AnsiString& pictures);
 
+AnsiString Repeated(const AnsiString& part, int count);
 // `count` levels with the same lines.
 AnsiString LevelsOf(const AnsiString& lines, int count = 10);

@@ -48,7 +48,7 @@ protected:
     }
 
     TForm window{nullptr};
-    ControlPanel bar{nullptr, std::filesystem::path(BUILT_FOLDER) / kDataFile};
+    ControlPanel bar{nullptr, ShippedPath()};
 };
 
 TEST_F(Bar, PlacesTheControlsOfEveryLayout) {
@@ -267,30 +267,10 @@ TEST(Clock, TilesMeetExactly) {
 }
 
 TEST(Clock, NamesEightyBitmaps) {
-    const std::pair<int, const char*> steps[] = {{10,
-                                                  "00000000"
-                                                  "0A000000"},
-                                                 {16,
-                                                  "00000000"
-                                                  "10001000"},
-                                                 {31,
-                                                  "00000000"
-                                                  "10001F1F"},
-                                                 {45,
-                                                  "00000000"
-                                                  "10001F2D"},
-                                                 {50,
-                                                  "00000000"
-                                                  "10321F31"},
-                                                 {55,
-                                                  "00000000"
-                                                  "10371F33"},
-                                                 {59,
-                                                  "00000000"
-                                                  "103B1F38"},
-                                                 {60,
-                                                  "3C000000"
-                                                  "3C3C3C3C"}};
+    const std::pair<int, const char*> steps[] = {
+        {10, "000000000A000000"}, {16, "0000000010001000"}, {31, "0000000010001F1F"},
+        {45, "0000000010001F2D"}, {50, "0000000010321F31"}, {55, "0000000010371F33"},
+        {59, "00000000103B1F38"}, {60, "3C0000003C3C3C3C"}};
     for (const auto& [step, digits] : steps) {
         for (int tile = 0; tile < 8; ++tile) {
             EXPECT_EQ(ClockTileNames(step, tile), "std\\clock_" + IntToStr(tile) + "_" +

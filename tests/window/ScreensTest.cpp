@@ -10,7 +10,7 @@ class Screens : public testing::TestWithParam<std::tuple<TSize, bool>>, public T
 protected:
     Screens() {
         Seams().ScreenSize = std::get<TSize>(GetParam());
-        Load(*ReadFile(std::filesystem::path(BUILT_FOLDER) / kDataFile));
+        Load(ShippedArchive());
         // The pictures go with the analysis, the words alone with detection.
         if (std::get<bool>(GetParam())) {
             Panel().RBRozsypankaWyrazowoObrazkowa->Check();

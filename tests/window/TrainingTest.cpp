@@ -425,25 +425,20 @@ TEST_F(Trainings, DiagnosticsDescribeTheTask) {
         Press(Qt::Key_F12);
         Press(Qt::Key_F12, Qt::ControlModifier);
     });
-    const auto times = [](int count, const AnsiString& part) {
-        AnsiString text;
-        while (count-- > 0) text += part;
-        return text;
-    };
     const auto box = [](const AnsiString& text) {
         return TMessageBox{text, mtInformation, mbCancel};
     };
     EXPECT_THAT(
         Boxes,
         ElementsAre(
-            box("\nPoziom = \t1\nLosowane = \tx\nZdanie = \taaa" + times(21, " ") +
+            box("\nPoziom = \t1\nLosowane = \tx\nZdanie = \taaa" + Repeated(" ", 21) +
                 "\nObrazek = \tv:\\kot.jpg\nObrazek = \tv:\\.jpg\nCzęści = \taaa \nSłow = \t\t[ 1  ]\nStatus = \t2 "_pl +
-                times(20, "0 ") + "\t\t" + times(21, "0 ") + "\t\t0 " + times(20, "-1 ") +
-                "\n\t\t" + times(21, "0 ") + "\t\t\t\t\n\t\t"),
+                Repeated("0 ", 20) + "\t\t" + Repeated("0 ", 21) + "\t\t0 " + Repeated("-1 ", 20) +
+                "\n\t\t" + Repeated("0 ", 21) + "\t\t\t\t\n\t\t"),
             box("\nPoziom = \t1\nSłow = \t\t[ 1  ]\napLabel->Tag = \t\n\n0\t"_pl +
-                times(20, "-1\t") + "\n\n" + times(21, "-1\t") + "\n\nRodzaje = \t[R] "),
+                Repeated("-1\t", 20) + "\n\n" + Repeated("-1\t", 21) + "\n\nRodzaje = \t[R] "),
             box("Położenie i rozmiar pól:\n(20, 17); \t[128 x 128]\n"_pl +
-                times(20, "(1024, 0); \t[0 x 56]\n"))));
+                Repeated("(1024, 0); \t[0 x 56]\n", 20))));
 }
 
 }  // namespace
