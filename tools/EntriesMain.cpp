@@ -9,6 +9,7 @@
 #include "engine/ThisScenario.h"
 #include "tools/Audio.h"
 #include "tools/Drawing.h"
+#include "tools/MaterialSource.h"
 #include "window/Sounds.h"
 #include "window/UntControlPanel.h"
 
@@ -45,8 +46,9 @@ void WriteMaterials(const QDir& data, const QDir& entries) {
     for (const auto& [source, material] :
          {std::pair{"words.txt", kWordsOnly},
           std::pair{"words-and-pictures.txt", kWordsAndPictures}}) {
-        Require(QFile::copy(data.filePath(source), EntryPath(entries, kMaterialEntries[material])),
-                "cannot copy " + data.filePath(source));
+        const QString entry = EntryPath(entries, kMaterialEntries[material]);
+        const std::string text = MaterialFromSource(data.filesystemPath() / source, material);
+        Require(ReplaceFile(entry.toStdString(), text), "cannot write " + entry);
     }
 }
 

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <numbers>
 #include <set>
+#include <sstream>
 
 #include "engine/MemIStream.h"
 #include "support/Printers.h"
@@ -31,6 +32,14 @@ protected:
         }
         return words;
     }
+
+    std::string OutputOf(const std::string& command, const std::string& input) {
+        Write("in", input);
+        const std::string line =
+            "cd '" + Folder.native() + "' && LC_ALL=C.UTF-8 " + command + " <in >out";
+        EXPECT_EQ(std::system(line.c_str()), 0) << command;
+        return ReadFile(Folder / "out").value_or("");
+    }
 };
 
 TEST_F(DataFile, HasTwentyLevelsOfGrowingSentences) {
@@ -48,15 +57,66 @@ TEST_F(DataFile, HasTwentyLevelsOfGrowingSentences) {
             const Words first = Order(item, 0);
             EXPECT_TRUE(first[0] != AnsiLowerCase(first[0]) && first.back().ends_with('.'))
                 << first[0];
-            for (int order = 0; order < 3 && !Order(item, order).empty(); ++order) {
+            for (int order = 0; order < 2 && !Order(item, order).empty(); ++order) {
                 EXPECT_TRUE(seen.insert(Order(item, order)).second) << "repeated: " << first[0];
             }
+            // The last order marks the words, so it has to be the one that is shown.
+            EXPECT_EQ(Order(item, 2), Order(item, 1).empty() ? Words() : first);
         }
         if (level == 0 || level == 10) previousLength = 0;
         EXPECT_GE(length, previousLength - 0.01) << "level " << level + 1;
         previousLength = length;
     }
     for (const CCwVerboTile& item : Items(9)) EXPECT_GE(item.GetTileCount(0), 13);
+}
+
+TEST_F(DataFile, ANearMissGetsOnlyItsOwnRedMarks) {
+    Panel().RBAnaliza->Check();
+    Panel().EPoziomMaterial->SetText("9");
+    Work([&] {
+        for (int task = 0; task < 12; ++task) {
+            Words words = RightOrder();
+            std::swap(words[Tiles() - 2], words.back());
+            Answer(words);
+            for (int col = 0; col < Tiles(); ++col) {
+                EXPECT_EQ(Sentence(col).Frame.Visible(), col >= Tiles() - 2) << words[0] << col;
+            }
+            TickUntil(esWorking);
+            Press(Qt::Key_Plus, Qt::KeypadModifier);
+        }
+    });
+}
+
+TEST_F(DataFile, AConjunctionThatMayComeSecondIsAcceptedThere) {
+    int found = 0;
+    for (int level = 0; level < 20; ++level) {
+        for (const CCwVerboTile& item : Items(level)) {
+            Words words = Order(item, 0);
+            const auto movable =
+                std::ranges::find_first_of(words, Words{"więc"_pl, "zatem", "dlatego", "jednak"});
+            if (movable == words.end()) continue;
+            std::iter_swap(movable, movable + 1);
+            EXPECT_EQ(Order(item, 1), words);
+            ++found;
+        }
+    }
+    EXPECT_GT(found, 0);
+}
+
+TEST_F(DataFile, NoPromptMispronouncesAW) {
+    // In Polish the sound [w] is written "ł", and no other letter may come out as it.
+    std::istringstream prompts(ReadFile(SOURCE_FOLDER "/data/prompts.txt").value());
+    int spoken = 0;
+    for (std::string line; std::getline(prompts, line);) {
+        if (line.starts_with('#')) continue;
+        const std::size_t sign = line.find('=');
+        const std::string phonemes =
+            OutputOf("espeak-ng -v pl -b 1 -q --ipa --stdin", line.substr(sign + 1) + "\n");
+        const AnsiString name = Utf8ToAnsi(line.substr(0, sign)).value();
+        EXPECT_EQ(std::ranges::count(phonemes, 'w'), std::ranges::count(name, *"ł"_pl)) << phonemes;
+        ++spoken;
+    }
+    EXPECT_EQ(spoken, 5);
 }
 
 TEST_F(DataFile, EveryWordIsPolish) {
@@ -66,11 +126,7 @@ TEST_F(DataFile, EveryWordIsPolish) {
             for (const AnsiString& word : Order(item, 0)) text += word + "\n";
         }
     }
-    Write("words", AnsiToUtf8(text));
-    const std::string command = "cd '" + Folder.native() +
-                                "' && LC_ALL=C.UTF-8 hunspell -i utf-8 -d pl_PL -l <words >unknown";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    EXPECT_EQ(ReadFile(Folder / "unknown"), "bezsensss\n");
+    EXPECT_EQ(OutputOf("hunspell -i utf-8 -d pl_PL -l", AnsiToUtf8(text)), "bezsensss\n");
 }
 
 TEST_F(DataFile, PicturesAreDifferentAndOnWhite) {
@@ -179,7 +235,7 @@ TEST_P(OnScreen, EverySentenceFitsAndIsRightInEachOfItsOrders) {
     Panel().CkPoziom->SetChecked(true);
     for (int level = std::get<int>(GetParam()); level < 20; level += 5) {
         const int count = static_cast<int>(Items(level).size());
-        for (int order = 0; order < 3; ++order) {
+        for (int order = 0; order < 2; ++order) {  // the third is the first again
             Panel().EPoziom->SetText(IntToStr(level + 1));
             Work([&] {
                 for (int task = 0; task < count; ++task) {
