@@ -126,6 +126,7 @@ private:
     void ShowBigMessage(const AnsiString& text, int baseCountdown);
     void ShowWorkingTimes();
     TDateTime TrainingLimit() const;
+    TDateTime WorkingTime() const;
     TDateTime TaskTime() const;
     bool TrainingTimeExceeded() const;
     void SettleTask() { resultDue_ = !builtByDemo_; }

@@ -218,6 +218,7 @@ void TVerboTileMainForm::TogglePause() {
         TRN_RESULTS summary = Scenario.SeriesSummary();
         summary.LevelStart = StartLevel;
         summary.LevelStop = Settings().LevelNumber();  // the series knows it only after an answer
+        summary.CzasPracy = WorkingTime();             // of the whole training, as on the bar
         SummaryPanel->ShowResults(summary, TrainingLimit());
         SummaryPanel->BringToFront();
 
@@ -249,7 +250,7 @@ void TVerboTileMainForm::ShowBigMessage(const AnsiString& text, int baseCountdow
 }
 
 void TVerboTileMainForm::ShowWorkingTimes() {
-    const TDateTime worked = NetTimeSince(RunStart, Scenario.GetPauseTime());
+    const TDateTime worked = WorkingTime();
     ControlBar->SetInfoValue(InfoRow::TimeWorked, TimeToStr(worked));
     ControlBar->SetInfoValue(InfoRow::TimeLeft, TimeLeftText(TrainingLimit(), worked));
 }
@@ -257,6 +258,10 @@ void TVerboTileMainForm::ShowWorkingTimes() {
 // As the trainee is told it: without a limit, an hour.
 TDateTime TVerboTileMainForm::TrainingLimit() const {
     return Minutes(std::min(Settings().CzasTreningu, 60));
+}
+
+TDateTime TVerboTileMainForm::WorkingTime() const {
+    return NetTimeSince(RunStart, Scenario.GetPauseTime());
 }
 
 TDateTime TVerboTileMainForm::TaskTime() const {

@@ -38,6 +38,15 @@ protected:
         return {records[0].Correct, records[0].Incorrect, records[0].TimeExp};
     }
 
+    // Both tell the time worked and the time left.
+    static AnsiString BarTimes() {
+        return Bar().LabelTimeExpired->Caption() + " " + Bar().LabelTimeLeft->Caption();
+    }
+    static AnsiString SummaryTimes() {
+        const InfoPanel& summary = *Window().SummaryPanel;
+        return summary.WorkingTimeValue->Caption() + " " + summary.TimeLeftValue->Caption();
+    }
+
     static std::vector<TColor> Marks() {
         std::vector<TColor> marks;
         for (int col = 0; col < Tiles(); ++col) {
@@ -192,8 +201,7 @@ TEST_F(Trainings, TheTaskTimeRunsOutAlsoAcrossMidnight) {
     Work([&] {
         Tick(30);
         EXPECT_EQ(Bar().Clock->Fraction, 0.5);
-        EXPECT_EQ(Bar().LabelTimeExpired->Caption() + " " + Bar().LabelTimeLeft->Caption(),
-                  "00:00:36 00:29:24");
+        EXPECT_EQ(BarTimes(), "00:00:36 00:29:24");
         EXPECT_EQ(TickUntil(esTaskTimeUp), 31);
         Clock.Advance(25 * 15);
         EXPECT_NEAR(Bar().Clock->Fraction, 0.5, 0.001);
@@ -214,6 +222,9 @@ TEST_F(Trainings, APauseStopsTheClocksAndShowsTheSummary) {
         const InfoPanel& summary = *Window().SummaryPanel;
         EXPECT_EQ(Message(), "PAUZA");
         EXPECT_EQ(summary.StartLevelValue->Caption() + summary.CurrentLevelValue->Caption(), "45");
+        // The whole training's times, although the new series has no answer yet: 6 + 5 + 5 + 20.
+        EXPECT_EQ(SummaryTimes(), "00:00:36 00:29:24");
+        EXPECT_EQ(summary.RightAnswers.Count->Caption(), "0");
         Press(Qt::Key_Plus, Qt::KeypadModifier);
         Press(Qt::Key_F11, Qt::ControlModifier);
         Tick(4000);
@@ -222,6 +233,8 @@ TEST_F(Trainings, APauseStopsTheClocksAndShowsTheSummary) {
         Press(Qt::Key_Pause);
         EXPECT_TRUE(!summary.Visible() && Bar().PTak->Visible() && Window().PCenter->Visible());
         Solve();
+        Press(Qt::Key_Pause);
+        EXPECT_EQ(SummaryTimes(), "00:00:41 00:29:19");
     });
     const TRN_RESULTS& record = Delivered.at(0);
     EXPECT_EQ(TimeToSeconds(record.PauseTime), 4000);
