@@ -119,3 +119,8 @@ MaterialLine ParseMaterialLine(std::string_view text, Material material) {
     reader.Finish();
     return line;
 }
+
+// Read as words only, no line can raise.
+bool IsLevelLine(std::string_view text) {
+    return ParseMaterialLine(text, kWordsOnly).Kind == LineKind::Level;
+}

@@ -32,3 +32,5 @@ struct MaterialLine {
 
 // The line comes without its line feed. Raises EConvertError for a marker without a whole number.
 MaterialLine ParseMaterialLine(std::string_view text, Material material);
+// Never raises, whatever the line holds.
+bool IsLevelLine(std::string_view text);

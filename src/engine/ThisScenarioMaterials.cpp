@@ -23,9 +23,10 @@ bool CThisScenario::LoadMaterial(const AnsiString& entryName, Material material)
     WriteLog(kModuleTag, "Rozpoczęcie ładowania zasobów - cz."_pl + number);
     std::vector<Level> levels;
     for (AnsiString text; std::getline(entry.Stream, text);) {
+        if (levels.empty() && !IsLevelLine(text)) continue;  // a note at the top may say anything
         const MaterialLine line = ParseMaterialLine(text, material);
         if (line.Kind == LineKind::Level) levels.emplace_back();
-        if (line.Kind == LineKind::Sentence && !levels.empty()) levels.back().Add(line.Item);
+        if (line.Kind == LineKind::Sentence) levels.back().Add(line.Item);
     }
     Levels[material] = std::move(levels);
     WriteLog(kModuleTag, "Ładowanie zasobów zakończone pomyślnie - cz."_pl + number);

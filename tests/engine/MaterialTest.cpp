@@ -113,6 +113,7 @@ TEST(Loader, FillsTheLevelsAndListsMissingPictures) {
         kDataFile,
         TrainingArchive(
             "1. before any level\r\nPOZIOM\r\n1. a b\r\n\r\n2. c d\nPOZIOM\nPOZIOM\n1. e f",
+            "uwaga: zapis [obrazek] znacznik\n"
             "POZIOM\nPOZIOM\n1. a b [pies] [kot] 1R,2R\n2. a b\n3. a b [mysz] [sowa] 1R,2R"));
     CThisScenario scenario;
     ASSERT_TRUE(scenario.LoadMaterials());
