@@ -11,6 +11,9 @@
 // The font height of a size in points, at 96 dpi.
 constexpr int Points(int size) { return -((size * 96 + 36) / 72); }
 
+// At small sizes accents, tails and slanted strokes reach this far beyond a text's extent.
+inline constexpr int kLetterOverhang = 2;
+
 struct TFont {
     AnsiString Name = "MS Sans Serif";
     int Height = Points(8);  // negative: the height of the characters in pixels

@@ -13,8 +13,10 @@ public:
 protected:
     using TControl::TControl;
 
-    // The origin is the control's corner, and nothing is drawn outside its bounds.
+    // The origin is the control's corner, and nothing is drawn outside the painted area.
     virtual void Paint() = 0;
+    // No more than kLetterOverhang beyond the bounds.
+    virtual TBounds PaintedArea() const { return Bounds(); }
     void Changed(Aspect aspect) override;
 
     TBounds ClientRect() const { return {0, 0, Width(), Height()}; }

@@ -15,6 +15,9 @@ void TLabel::FitToText() {
     SetBounds({Left(), Top(), text.Width, text.Height});
 }
 
+// A label of a fixed size cuts its text off; one that is sized to its text must cut nothing.
+TBounds TLabel::PaintedArea() const { return Bounds().Inset(autoSize_ ? -kLetterOverhang : 0); }
+
 void TLabel::Paint() {
     TCanvas& canvas = Canvas();
     canvas.Brush = {Color(), transparent_ ? bsClear : bsSolid};

@@ -19,6 +19,7 @@ public:
 private:
     void Changed(Aspect aspect) override;
     void Paint() override;
+    TBounds PaintedArea() const override;
     void FitToText();
 
     bool autoSize_ = true;

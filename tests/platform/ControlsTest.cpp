@@ -112,6 +112,32 @@ TEST_F(Controls, FollowTheirParentsFontAndColour) {
     }
 }
 
+TEST_F(Controls, ALabelCutsNoLetterAndLeavesNoneBehind) {
+    const auto inkAround = [](const TLabel& label) {
+        int ink = 0;
+        for (int y = -5; y < 25; ++y) {
+            for (int x = -5; x < 55; ++x) ink += PixelAt(label, {x, y}) != ColorToRGB(clBtnFace);
+        }
+        return ink;
+    };
+    auto* fitted = Add<TLabel>({10, 10});
+    auto* roomy = Add<TLabel>({});
+    roomy->SetAutoSize(false);
+    roomy->SetBounds({100, 10, 50, 20});
+    roomy->SetAlignment(taCenter);
+    roomy->SetLayout(tlCenter);
+    for (const TFont& font : {TFont{}, TFont{.Bold = true}, TFont{.Height = Points(7)}}) {
+        for (TLabel* label : {fitted, roomy}) {
+            label->SetFont(font);
+            label->SetCaption("jŚgyęą"_pl);
+        }
+        EXPECT_GT(inkAround(*roomy), 50);
+        EXPECT_EQ(inkAround(*fitted), inkAround(*roomy));
+    }
+    fitted->Hide();
+    EXPECT_EQ(inkAround(*fitted), 0);
+}
+
 TEST_F(Controls, GraphicOnesLieBeneathWindowedOnesAndInTheirOrder) {
     auto* panel = Add<TPanel>({20, 0, 20, 40});
     panel->SetColor(clBlue);

@@ -20,7 +20,7 @@ TPeer::TPeer(TWinControl& control, std::unique_ptr<QWidget> widget, QWidget* cli
 }
 
 void TPeer::Invalidate(const TBounds& area) {
-    if (!area.Empty()) client_.update(ToQRect(area));
+    if (!area.Empty()) client_.update(ToQRect(area.Inset(-kLetterOverhang)));
 }
 
 void TPeer::SetColor(TColor color) {

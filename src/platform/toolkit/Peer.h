@@ -19,6 +19,7 @@ public:
     }
     QWidget& Client() const { return client_; }
 
+    // The bounds of a child, and what its letters may have painted around them.
     void Invalidate(const TBounds& area);
     void SetColor(TColor color);
     void SetFont(const TFont& font);

@@ -23,14 +23,16 @@ void TSurface::paintEvent(QPaintEvent* event) {
 
     for (TControl* child : control_.Controls()) {
         if (!child->Visible() || child->Bounds().Empty()) continue;
-        if (!event->region().intersects(ToQRect(child->Bounds()))) continue;
-        if (auto* graphic = dynamic_cast<TGraphicControl*>(child)) PaintChild(*graphic, painter);
+        auto* graphic = dynamic_cast<TGraphicControl*>(child);
+        if (graphic && event->region().intersects(ToQRect(graphic->PaintedArea()))) {
+            PaintChild(*graphic, painter);
+        }
     }
 }
 
 void TSurface::PaintChild(TGraphicControl& child, TPainter& painter) {
     painter.save();
-    painter.setClipRect(ToQRect(child.Bounds()));
+    painter.setClipRect(ToQRect(child.PaintedArea()));
     painter.translate(child.Left(), child.Top());
     child.canvas_.painter_ = &painter;
     child.Paint();
