@@ -19,6 +19,26 @@ std::multiset<AnsiString> TilesOf(CCwVerboTile item, int order) {
     return tiles;
 }
 
+// A sign that the engine does not take for one ends up on a tile, or vanishes with the label.
+Reason CheckSigns(const AnsiString& written, const MaterialLine& line) {
+    if (Trim(written).starts_with('#')) {
+        return "a line that begins with \"#\"; join it to the line above, or delete it";
+    }
+    for (int order = 0; order < CCwVerboTile::kMaxVariants; ++order) {
+        for (const AnsiString& tile : TilesOf(line.Item, order)) {
+            const std::string quoted = '"' + AnsiToUtf8(tile) + '"';
+            if (tile.find('#') != AnsiString::npos) {
+                return quoted + " would be a tile; put a blank on both sides of \"#\"";
+            }
+            if (tile.find('[') != AnsiString::npos) {
+                return quoted + " would be a tile; pictures belong in " +
+                       kMaterialEntries[kWordsAndPictures];
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 Reason CheckOrders(const MaterialLine& line) {
     if (line.Orders > CCwVerboTile::kMaxVariants) return "more than three orders";
     if (line.LeadingReflexive) return "an order begins with \"się\"";
@@ -54,7 +74,7 @@ Reason CheckPictures(const MaterialLine& line, const EntryTest& archiveHas) {
     return std::nullopt;
 }
 
-Reason CheckLine(const MaterialLine& line, const EntryTest& archiveHas) {
+Reason CheckLine(const AnsiString& written, const MaterialLine& line, const EntryTest& archiveHas) {
     switch (line.Kind) {
         case LineKind::Blank:
         case LineKind::Level: return std::nullopt;
@@ -64,8 +84,9 @@ Reason CheckLine(const MaterialLine& line, const EntryTest& archiveHas) {
         case LineKind::TooManyMarkers: return "more than two markers";
         case LineKind::Sentence: break;
     }
-    const Reason orders = CheckOrders(line);
-    return orders ? orders : CheckPictures(line, archiveHas);
+    if (Reason reason = CheckSigns(written, line)) return reason;
+    if (Reason reason = CheckOrders(line)) return reason;
+    return CheckPictures(line, archiveHas);
 }
 
 struct LevelTally {
@@ -98,7 +119,7 @@ std::vector<MaterialFault> CheckMaterial(const AnsiString& text, Material materi
         ++number;
         try {
             const MaterialLine line = ParseMaterialLine(written, material);
-            if (const Reason reason = CheckLine(line, archiveHas)) {
+            if (const Reason reason = CheckLine(written, line, archiveHas)) {
                 faults.push_back({number, *reason});
             }
             if (line.Kind == LineKind::Level) levels.push_back({number});

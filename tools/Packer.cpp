@@ -7,6 +7,7 @@
 
 #include "engine/ThisScenario.h"
 #include "tools/MaterialCheck.h"
+#include "tools/MediaCheck.h"
 
 namespace fs = std::filesystem;
 
@@ -70,6 +71,7 @@ private:
 
         const AnsiString name = StringReplace(*path, "/", "\\");
         const EntryType type = FILEENTRY(name, EntryType::ByExtension, 0, 0).Type;
+        if (const auto reason = CheckMedia(type, *data)) Refuse(file, *reason);
         const auto [entry, isNew] = entries_.try_emplace(
             AnsiLowerCase(name),
             Entry{file, name, type, type == EntryType::Text ? Recode(file, *data) : *data});

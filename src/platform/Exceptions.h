@@ -30,6 +30,12 @@ public:
     using Exception::Exception;
 };
 
+// A picture with more pixels than TGraphic::kMaxPixels.
+class EGraphicTooLarge : public EInvalidGraphic {
+public:
+    using EInvalidGraphic::EInvalidGraphic;
+};
+
 // A component name that is malformed or taken, or a form shown modally twice.
 class EComponentError : public Exception {
 public:

@@ -7,13 +7,6 @@
 #include "platform/Files.h"
 #include "platform/toolkit/Painting.h"
 
-namespace {
-
-// Room for a camera's photograph, and still below 128 MB once decoded.
-constexpr qint64 kMaxPixels = 32'000'000;
-
-}  // namespace
-
 TSize TGraphic::Size() const {
     return pixels_ ? TSize{pixels_->Image().width(), pixels_->Image().height()} : TSize{};
 }
@@ -23,10 +16,13 @@ void TGraphic::Decode(std::span<const char> bytes, const char* format) {
     QBuffer buffer(&data);
     QImageReader reader(&buffer, format);
     reader.setAutoDetectImageFormat(false);
+    reader.setAutoTransform(true);  // a camera only notes which way up it was held
 
     const QSize size = reader.size();
-    const bool plausible = !size.isEmpty() && qint64{size.width()} * size.height() <= kMaxPixels;
-    QImage image = plausible ? reader.read() : QImage();
+    if (qint64{size.width()} * size.height() > kMaxPixels) {
+        throw EGraphicTooLarge("Obrazek jest za duży."_pl);
+    }
+    QImage image = size.isEmpty() ? QImage() : reader.read();
     if (image.isNull()) throw EInvalidGraphic("Nie można odczytać obrazka."_pl);
     pixels_ = std::make_shared<TPixels>(std::move(image));
 }

@@ -12,9 +12,12 @@
 class TPixels;
 
 // Copies share their pixels. Loading raises EInvalidGraphic for bytes that do not decode or that
-// declare an absurd size.
+// declare too large a size. It needs no display.
 class TGraphic {
 public:
+    // Room for a camera's photograph, and still below 128 MB once decoded.
+    static constexpr int kMaxPixels = 32'000'000;
+
     bool Empty() const { return !pixels_; }
     TSize Size() const;
 

@@ -32,6 +32,12 @@ std::string WithHonestLengths(std::string_view file) {
     return wave;
 }
 
+struct DecodedWave {
+    SDL_AudioSpec Format;
+    std::unique_ptr<Uint8, void (*)(Uint8*)> Samples;
+    Uint32 Length;
+};
+
 class SoundCard : public TSoundOutput {
 public:
     ~SoundCard() override {
@@ -39,21 +45,29 @@ public:
         if (started_) sdl_->Quit();
     }
 
-    bool Play(std::span<const char> file, bool wait) override {
+    // Nothing for a wave that is broken, or that no device would take.
+    std::optional<DecodedWave> Decode(std::span<const char> file) {
         const std::string wave = WithHonestLengths({file.data(), file.size()});
-        if (wave.empty() || wave.size() > std::numeric_limits<int>::max()) return false;
+        if (wave.empty() || wave.size() > std::numeric_limits<int>::max()) return std::nullopt;
         if (!sdl_) sdl_.emplace();
-        if (!sdl_->Library) return false;
+        if (!sdl_->Library) return std::nullopt;
 
         SDL_AudioSpec format{};
         Uint8* samples = nullptr;
         Uint32 length = 0;
         SDL_RWops* source = sdl_->RWFromConstMem(wave.data(), static_cast<int>(wave.size()));
-        if (!sdl_->LoadWAV_RW(source, SDL_TRUE, &format, &samples, &length)) return false;
-        const std::unique_ptr<Uint8, void (*)(Uint8*)> decoded(samples, sdl_->FreeWAV);
+        if (!sdl_->LoadWAV_RW(source, SDL_TRUE, &format, &samples, &length)) return std::nullopt;
+        DecodedWave decoded{format, {samples, sdl_->FreeWAV}, length};
 
-        if (format.freq < kLowestRate || format.freq > kHighestRate) return false;
-        if (!OpenDevice(format) || sdl_->QueueAudio(device_, samples, length) != 0) return false;
+        if (format.freq < kLowestRate || format.freq > kHighestRate) return std::nullopt;
+        if (format.channels > kMostChannels) return std::nullopt;
+        return decoded;
+    }
+
+    bool Play(std::span<const char> file, bool wait) override {
+        const std::optional<DecodedWave> wave = Decode(file);
+        if (!wave || !OpenDevice(wave->Format)) return false;
+        if (sdl_->QueueAudio(device_, wave->Samples.get(), wave->Length) != 0) return false;
         while (wait && sdl_->GetQueuedAudioSize(device_) > 0 &&
                sdl_->GetAudioDeviceStatus(device_) == SDL_AUDIO_PLAYING) {
             sdl_->Delay(10);
@@ -68,6 +82,7 @@ public:
 private:
     static constexpr int kLowestRate = 4000;
     static constexpr int kHighestRate = 192'000;
+    static constexpr int kMostChannels = 8;
 
     // The device stays open for as long as the sounds keep their format.
     bool OpenDevice(SDL_AudioSpec format) {
@@ -99,8 +114,7 @@ private:
     SDL_AudioSpec format_{};
 };
 
-TSoundOutput& CurrentOutput() {
-    if (Seams().Sound) return *Seams().Sound;
+SoundCard& Card() {
     static SoundCard card;
     return card;
 }
@@ -108,7 +122,7 @@ TSoundOutput& CurrentOutput() {
 }  // namespace
 
 int PlaySoundA(std::span<const char> wave, unsigned flags) {
-    TSoundOutput& output = CurrentOutput();
+    TSoundOutput& output = Seams().Sound ? *Seams().Sound : Card();
     output.Stop();
     if ((flags & SND_MEMORY) == 0) return 1;
     return output.Play(wave, (flags & SND_ASYNC) == 0) ? 1 : 0;
@@ -118,3 +132,5 @@ int sndPlaySoundA(const std::filesystem::path& path, unsigned flags) {
     const std::optional<std::string> wave = ReadFile(path);
     return wave ? PlaySoundA(*wave, flags | SND_MEMORY) : 0;
 }
+
+bool IsPlayableWave(std::span<const char> wave) { return Card().Decode(wave).has_value(); }

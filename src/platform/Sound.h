@@ -14,4 +14,7 @@ int PlaySoundA(std::span<const char> wave, unsigned flags);
 // The same for a file on disk.
 int sndPlaySoundA(const std::filesystem::path& path, unsigned flags);
 
+// Whether PlaySoundA would take the wave, given a device. This opens none.
+bool IsPlayableWave(std::span<const char> wave);
+
 inline void StopSound() { PlaySoundA({}, 0); }

@@ -307,6 +307,15 @@ TEST_F(Controls, AProportionalImageIsScaledUpAndCentred) {
     }
 }
 
+TEST(Pictures, APhotographIsTurnedAsItsCameraNoted) {
+    using namespace std::string_literals;
+    // An EXIF segment with one field: orientation 6, a quarter turn.
+    const std::string exif = "\xFF\xE1\0\x22"s + "Exif\0\0II*\0"s + Int32(8) + "\1\0\x12\1\3\0"s +
+                             Int32(1) + Int32(6) + Int32(0);
+    const std::string upright = PictureFile("jpeg", {8, 6}, clRed).insert(2, exif);
+    EXPECT_EQ(Decoded<TJPEGImage>(upright).Size(), (TSize{6, 8}));
+}
+
 TEST(Pictures, BadBytesRaise) {
     const std::string jpeg = PictureFile("jpeg", {8, 6}, clRed);
     const std::string bitmap = PictureFile("bmp", {8, 6}, clRed);

@@ -29,7 +29,7 @@ std::string DirectoryEntry(const AnsiString& name, std::int32_t offset, std::int
                            std::int32_t type = 255);
 std::string ArchiveOf(const std::vector<TestEntry>& entries);
 
-// A picture of one colour; the format is "jpeg" or "bmp".
+// A picture of one colour; the format is "jpeg", "bmp" or "png".
 std::string PictureFile(const char* format, TSize size, TColor color);
 
 // 16 bits, one channel.
