@@ -91,6 +91,7 @@ void HostForm::ShowPhrases(const std::vector<AnsiString>& phrases) {
 
 void HostForm::StartTraining(TComponent* /*sender*/) {
     start_->SetFocus();  // an edit that is still being typed in gets checked
+    SaveSettings();      // in case the power or the display is lost before the training ends
     module_.ShowExerForm(0, 0);
     Screen->SetCursor(crDefault);
     SaveSettings();

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "host/HostForm.h"
+#include "host/StopSignals.h"
 #include "platform/Application.h"
 #include "platform/Files.h"
 #include "platform/Screen.h"
@@ -27,6 +28,7 @@ int main() {
     TScreen screen;
     Application = &application;
     Screen = &screen;
+    const TInputWatch signals = CloseWindowsOnSignals(application);
     try {
         Run(ExecutableFolder());
         return EXIT_SUCCESS;

@@ -8,6 +8,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/toolkit/Events.h"
+#include "platform/toolkit/ModalLoop.h"
 #include "platform/toolkit/Painting.h"
 #include "platform/toolkit/Style.h"
 
@@ -51,6 +52,8 @@ TApplication::~TApplication() {
 void TApplication::ShowException(const Exception& error) {
     MessageDlg(error.Message(), mtError, mbOK);
 }
+
+void TApplication::CloseModalWindows() { TModalLoop::EndAll(); }
 
 void ReportException(const Exception& error) noexcept {
     if (running) running->ShowException(error);

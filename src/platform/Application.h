@@ -20,6 +20,8 @@ public:
     }
 
     void ShowException(const Exception& error);
+    // Asks every modal form and message box to close, from the topmost down.
+    void CloseModalWindows();
 
 private:
     struct Toolkit;

@@ -4,11 +4,13 @@
 
 #include "platform/Form.h"
 #include "platform/toolkit/Events.h"
+#include "platform/toolkit/HeldKeys.h"
 #include "platform/toolkit/Peer.h"
 
 TButton::TButton(TComponent* owner) : TWinControl(owner, {75, 25}) {
     Attach(MakePeer<QPushButton>(*this));
     SetParentColor(false);
+    IgnoreHeldEnterAndEscape(Peer().Widget());
     QObject::connect(&Peer().Widget<QPushButton>(), &QPushButton::clicked, [this] { Click(); });
 }
 

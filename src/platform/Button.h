@@ -11,7 +11,7 @@ public:
     // Enter presses the form's default button, unless another button has the focus.
     bool Default() const { return default_; }
     void SetDefault(bool isDefault);
-    // Esc presses the form's cancel button.
+    // Esc presses the form's cancel button. Neither key does so again while it is held.
     bool Cancel() const { return cancel_; }
     void SetCancel(bool isCancel) { cancel_ = isCancel; }
     // What a press makes the modal result of the button's form.

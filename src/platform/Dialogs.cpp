@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "platform/Seams.h"
+#include "platform/toolkit/HeldKeys.h"
 #include "platform/toolkit/ModalLoop.h"
 #include "platform/toolkit/Painting.h"
 
@@ -22,6 +23,8 @@ void ShowBox(const QString& text, TMsgDlgType type, TMsgDlgBtn button) {
     QPushButton* only = box.addButton(button == mbOK ? "OK" : "Anuluj", QMessageBox::RejectRole);
     box.setDefaultButton(only);
     box.setEscapeButton(only);
+    IgnoreHeldEnterAndEscape(box);
+    IgnoreHeldEnterAndEscape(*only);
 
     TModalLoop loop(box);
     const auto ending = QObject::connect(&box, &QDialog::finished, [&loop] { loop.End(); });

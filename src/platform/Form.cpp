@@ -81,8 +81,11 @@ private:
     void keyPressEvent(QKeyEvent* event) override {
         if (Leaving()) return;
         const TKey key = VirtualKey(*event);
-        if (TButton* button = ButtonForKey(form_, key)) return button->Click();
-        RunHandler(form_.OnKeyDown, &form_, key, ToShiftState(event->modifiers()));
+        if (TButton* button = ButtonForKey(form_, key)) {
+            if (!event->isAutoRepeat()) button->Click();
+        } else {
+            RunHandler(form_.OnKeyDown, &form_, key, ToShiftState(event->modifiers()));
+        }
     }
 
     void keyReleaseEvent(QKeyEvent* event) override {

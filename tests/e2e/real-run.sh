@@ -50,6 +50,10 @@ expect_exit() {
 }
 
 has_keyboard() { [[ $(xdotool getwindowfocus getwindowname 2>/dev/null) == "$1" ]]; }
+activate() {
+    xdotool search --name "^$1\$" windowactivate
+    await has_keyboard "$1"
+}
 # shows X Y RRGGBB...
 shows() {
     local pixel=$(od -An -tx4 -N4 -j $((first_pixel + 4 * (1024 * $2 + $1))) "$frame")
@@ -140,6 +144,84 @@ scene_read-only() {
     (($(grep -c 'verbotile-host.ini' "$scratch/err") == 1)) || fail "not exactly one warning"
 }
 
+# stop_with SIGNAL STATUS
+stop_with() {
+    local sent=$SECONDS
+    kill -s "$1" $host
+    expect_exit "$2"
+    ((SECONDS - sent < 10)) || fail "SIG$1 took too long"
+}
+
+scene_signals() {
+    start_display
+    start_window_manager
+    # Each signal comes after a solved task: in the pause, under a dialog, in the demonstration.
+    for case in "TERM Pause" "HUP KP_Multiply" "INT ctrl+F11"; do
+        printf 'VerboTile%s\n' CkPierwszyElement=1 CBSzybkosc=szybkie >"$ini"
+        rm -rf "$home/Log"
+        start_host env --default-signal # a background job would ignore SIGINT
+        begin_training
+        solve keys_try keys_swap
+        await buttons_shown
+        rm "$ini"
+        xdotool key "${case#* }"
+        case $case in
+            TERM*) await shows 700 450 f0f0f0 ;;
+            HUP*) await has_keyboard Przyspieszenie ;;
+            INT*) await shows 200 386 f1f807 ;; # the demonstration has put a tile down
+        esac
+        stop_with "${case% *}" 0
+        (($(grep -c '^Wyniki: Correct=1;Incorrect=0;Total=1;' "$scratch/out") == 1)) || fail "$case"
+        contains "$home"/Log/lvo_VerboTile/*.log ' > Ustawienia: .*;Total=1;'
+        contains "$ini" '^VerboTileCBSzybkosc=szybkie$'
+    done
+
+    # No training, a signal that is ignored, and an entry that raises an error box on the way out.
+    start_host env --ignore-signal=HUP
+    await has_keyboard "VerboTile - Lexidal"
+    kill -s HUP $host
+    rm "$ini"
+    xdotool key alt+r
+    await has_keyboard VerboTileMainForm
+    xdotool key Escape Escape
+    await has_keyboard "VerboTile - Lexidal"
+    click 392 238
+    xdotool key End 9
+    await shows 373 238 1f6fc5
+    stop_with TERM 0
+    contains "$ini" '^VerboTileECzasTreningu=30$'
+}
+
+scene_other-window() {
+    start_display
+    start_window_manager
+    xmessage -title other -geometry 1000x700 other 2>/dev/null &
+    await has_keyboard other
+    echo VerboTileCBSzybkosc=szybkie >"$ini"
+    start_host
+    begin_training
+    for name in other VerboTileMainForm; do activate $name; done
+    xdotool key Escape Escape
+    await has_keyboard "VerboTile - Lexidal"
+    await shows 600 560 f0f0f0
+
+    # An Enter that is held while a training ends starts no other.
+    begin_training
+    xdotool key Escape keydown Return
+    await has_keyboard "VerboTile - Lexidal"
+    sleep 1 # for nothing to happen in
+    xdotool keyup Return
+    has_keyboard "VerboTile - Lexidal" || fail "a held Enter started a training"
+
+    # A training that ends while the user is elsewhere leaves the keyboard there.
+    begin_training
+    xdotool key Escape
+    activate other
+    await eval '(($(wc -l <"$scratch/out") == 3))'
+    sleep 1
+    has_keyboard other || fail "the host took the keyboard"
+}
+
 scene_broken() {
     start_host env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM
     expect_exit 1
@@ -155,6 +237,9 @@ scene_broken() {
         expect_exit 1
         contains "$scratch/err" "$home/${damage##* }"
     done
+    start_host
+    await has_keyboard Błąd
+    stop_with TERM 1
 }
 
 "scene_$1"

@@ -120,6 +120,8 @@ TEST_F(Host, EnterChecksTheEditTrainsAndSaves) {
     testing::internal::CaptureStdout();
     PressAnd(Qt::Key_Return, {}, [&] {
         EXPECT_EQ(Screen->Cursor(), crNone);
+        EXPECT_THAT(ReadFile(Folder / "host.ini").value_or(""),
+                    HasSubstr("\nVerboTileECzasTreningu=30\n"));  // saved beforehand, and checked
         Train();
     });
     EXPECT_EQ(

@@ -111,6 +111,35 @@ TEST_F(Forms, ButtonsAnswerEnterEscapeAndTheirLetter) {
     EXPECT_EQ(Run([] { Press(Qt::Key_Return); }), mrCancel);
 }
 
+TEST_F(Forms, AHeldKeyPressesNoButtonButRepeatsWhereThereIsNone) {
+    const auto hold = [] {
+        for (const int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+            KeyDown(key, {}, true);
+    };
+    form.OnKeyDown = [&](TComponent*, TKey, TShiftState) { events.emplace_back("key"); };
+    Run([&] {
+        hold();
+        auto* edit = CreateControl<TEdit>(form);
+        auto* button = CreateControl<TButton>(form);
+        button->SetDefault(true);
+        button->SetCancel(true);
+        button->OnClick = [&](TComponent*) { events.emplace_back("pressed"); };
+        for (TWinControl* focused : std::initializer_list<TWinControl*>{edit, button}) {
+            focused->SetFocus();
+            hold();
+        }
+
+        Seams().Dialog = nullptr;
+        Meanwhile([&] {
+            hold();
+            if (QApplication::activeModalWidget()) events.emplace_back("box still open");
+            form.Close();
+        });
+        ShowMessage("?");
+    });
+    EXPECT_THAT(events, ElementsAre("key", "key", "key", "box still open"));
+}
+
 TEST_F(Forms, AHandlersExceptionIsShown) {
     auto* box = CreateControl<TCheckBox>(form);
     box->OnClick = [](TComponent*) { throw EConvertError("źle"_pl); };

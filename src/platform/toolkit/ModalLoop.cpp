@@ -24,16 +24,23 @@ void TModalLoop::Run() {
     if (!ended_) events_.exec();
 }
 
-void TModalLoop::End() {
-    for (TModalLoop* loop = innermost; loop != outer_; loop = loop->outer_) {
+void TModalLoop::EndAbove(const TModalLoop* staying) {
+    for (TModalLoop* loop = innermost; loop != staying; loop = loop->outer_) {
         loop->ended_ = true;
         loop->events_.quit();
     }
 }
 
 void HideModalWindow(QWidget& window) {
+    // The program's state rather than the window's: a dialog above may have closed a moment ago.
+    const bool hasKeyboard = QApplication::applicationState() == Qt::ApplicationActive;
     window.hide();
-    const QWindow* handle = window.windowHandle();
+    QWindow* handle = window.windowHandle();
     QWindow* beneath = handle ? handle->transientParent() : nullptr;
-    if (beneath && beneath->isVisible()) beneath->requestActivate();
+    if (!beneath) return;
+
+    // While the two are related, the toolkit moves the keyboard behind the window manager's back,
+    // which raises nothing and is overruled at once.
+    handle->setTransientParent(nullptr);
+    if (hasKeyboard && beneath->isVisible()) beneath->requestActivate();
 }

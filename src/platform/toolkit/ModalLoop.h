@@ -14,10 +14,13 @@ public:
 
     // Shows the window and handles events until End. The window stays shown.
     void Run();
-    void End();
+    void End() { EndAbove(outer_); }
+    static void EndAll() { EndAbove(nullptr); }
     bool Ended() const { return ended_; }
 
 private:
+    static void EndAbove(const TModalLoop* staying);
+
     static inline TModalLoop* innermost = nullptr;
 
     QWidget& window_;
@@ -26,5 +29,6 @@ private:
     bool ended_;
 };
 
-// Hides a modal window and hands the keyboard back, which only a window manager would do unasked.
+// Unless the user is working in another program, the window beneath comes to the front and gets
+// the keyboard. Left alone, a window manager would give it to whichever had it last.
 void HideModalWindow(QWidget& window);
