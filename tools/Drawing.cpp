@@ -5,8 +5,8 @@
 #include <QTextLayout>
 #include <stdexcept>
 
-#include "window/ClockTiles.h"
-#include "window/UntControlPanel.h"
+#include "bar/ClockTiles.h"
+#include "bar/UntControlPanel.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <stdexcept>
 #include <vector>
 
+#include "bar/UntControlPanel.h"
 #include "engine/ThisScenario.h"
 #include "tools/Audio.h"
 #include "tools/Drawing.h"
 #include "tools/MaterialSource.h"
 #include "window/Sounds.h"
-#include "window/UntControlPanel.h"
 
 namespace {
 

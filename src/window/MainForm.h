@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "bar/UntControlPanel.h"
 #include "engine/ThisScenario.h"
 #include "platform/Form.h"
 #include "platform/Timer.h"
@@ -13,7 +14,6 @@
 #include "window/BoardSlot.h"
 #include "window/InfoPanel.h"
 #include "window/TLInfo.h"
-#include "window/UntControlPanel.h"
 
 class TVerboTileMainForm : public TForm {
 public:

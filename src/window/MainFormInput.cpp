@@ -1,6 +1,6 @@
 // Keys, clicks and the bar's buttons, and the states in which they act.
+#include "bar/TempoDialog.h"
 #include "window/MainForm.h"
-#include "window/TempoDialog.h"
 
 void TVerboTileMainForm::FormKeyDown(TComponent* sender, TKey key, TShiftState shift) {
     if (KeysBlocked) return;

@@ -3,14 +3,14 @@
 #include <cmath>
 #include <set>
 
+#include "bar/TempoDialog.h"
+#include "bar/UntControlPanel.h"
 #include "engine/Mytime.h"
 #include "support/Archives.h"
 #include "support/Printers.h"
 #include "support/Sandbox.h"
 #include "support/User.h"
 #include "window/InfoPanel.h"
-#include "window/TempoDialog.h"
-#include "window/UntControlPanel.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "window/UntControlPanel.h"
+#include "bar/UntControlPanel.h"
 
 #include <array>
 
-#include "window/FontFitting.h"
+#include "bar/FontFitting.h"
 
 namespace {
 

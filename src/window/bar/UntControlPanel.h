@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <span>
 
+#include "bar/BarLayouts.h"
+#include "bar/Clock.h"
+#include "bar/ControlButton.h"
 #include "engine/ResDatFile.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
-#include "window/BarLayouts.h"
-#include "window/Clock.h"
-#include "window/ControlButton.h"
 
 inline constexpr TColor kBarColor = 0xD3AA85;
 inline constexpr const char* kSpeakerBitmap = "std\\_głośnik.bmp"_pl;

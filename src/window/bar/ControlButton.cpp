@@ -1,4 +1,4 @@
-#include "window/ControlButton.h"
+#include "bar/ControlButton.h"
 
 ControlButton::ControlButton(TComponent* owner) : TSpeedButton(owner) {
     SetColor(clBtnFace);

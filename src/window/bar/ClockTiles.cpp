@@ -1,4 +1,4 @@
-#include "window/ClockTiles.h"
+#include "bar/ClockTiles.h"
 
 #include <algorithm>
 
@@ -20,7 +20,7 @@ int ClockTileStep(int step, int tile) {
         case kTopBand: return step == kClockFullStep ? step : 0;
         case kUpperLeft: return quarter(0, 16);
         case kLowerLeft: return quarter(16, 31);
-        // Existing archives hold two further bitmaps of the full quarter, for steps 51 and 56.
+        // Once full, this quarter takes a bitmap of its own again at steps 51 and 56.
         case kLowerRight: return quarter(31, step >= 56 ? 56 : step >= 51 ? 51 : 49);
         case kUpperRight: return quarter(46, 59);
         default: return 0;

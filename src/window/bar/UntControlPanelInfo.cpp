@@ -1,7 +1,7 @@
 // The information panel at the bar's left end: six labelled values, or one big level number.
 #include <array>
 
-#include "window/UntControlPanel.h"
+#include "bar/UntControlPanel.h"
 
 namespace {
 

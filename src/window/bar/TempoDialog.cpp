@@ -1,4 +1,4 @@
-#include "window/TempoDialog.h"
+#include "bar/TempoDialog.h"
 
 #include "platform/Button.h"
 #include "platform/Form.h"

@@ -4,10 +4,10 @@
 
 #include <array>
 
+#include "bar/ClockTiles.h"
 #include "engine/ResDatFile.h"
 #include "platform/Image.h"
 #include "platform/Panel.h"
-#include "window/ClockTiles.h"
 
 class CClock : public TPanel {
 public:

@@ -1,4 +1,4 @@
-#include "window/BarLayouts.h"
+#include "bar/BarLayouts.h"
 
 #include <algorithm>
 #include <array>

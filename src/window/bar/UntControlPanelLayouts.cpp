@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <array>
 
-#include "window/FontFitting.h"
-#include "window/UntControlPanel.h"
+#include "bar/FontFitting.h"
+#include "bar/UntControlPanel.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "window/Clock.h"
+#include "bar/Clock.h"
 
 #include <algorithm>
 

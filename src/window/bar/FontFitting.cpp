@@ -1,4 +1,4 @@
-#include "window/FontFitting.h"
+#include "bar/FontFitting.h"
 
 // It bisects, because every size that is tried loads a font, which then stays in memory.
 int SizeReaching(TSize bound, std::string_view text, bool bold) {
