@@ -46,6 +46,7 @@ TEST(MaterialLine, WordsOnly) {
         {" POZIOM 3 łatwe"_pl, "level"},
         {"Poziom 2 x", "2|x =2"},
         {"3.Ola ma psa", "Ola|ma|psa =3"},
+        {"3,Ola ma psa", "Ola|ma|psa =3"},
         {"1, się myje się, Się się."_pl, "się|myje się,|Się|się. =4"_pl},
         {"1. a b # b a # c d e # f", "a|b # b|a # f|d|e =1"},
         {"1. a [kot] 2R", "a|[kot]|2R =3"},

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <set>
 
 #include "engine/Mytime.h"
@@ -126,6 +127,27 @@ TEST_F(Scenario, DrawsOnlyFiftyItemsOfALevel) {
     EXPECT_EQ(Draw(), "w2");
 }
 
+TEST_F(Scenario, DrawsItemsByRand) {
+    for (const unsigned seed : {1, 2, 3}) {
+        Start(Numbered("w", 1, 50));
+        std::srand(seed);
+        const int item = std::rand() % 50;
+        std::srand(seed);
+        Draw();
+        EXPECT_EQ(scenario->Exercise.GetWord(2), IntToStr(item + 1));
+    }
+}
+
+TEST_F(Scenario, ANewOnePurgesOldLogs) {
+    using namespace std::chrono;
+    const std::filesystem::path log = Folder / "Log/lvo_VerboTile/old.log";
+    Write(log, "");
+    std::filesystem::last_write_time(
+        log, file_clock::from_sys(sys_seconds(sys_days(year(2026) / 1 / 1))));
+    Start();
+    EXPECT_FALSE(FileExists(log));
+}
+
 TEST_F(Scenario, EndsInOrderForWantOfALevel) {
     Start(Numbered("w", 1, 3) + "POZIOM");
     Series(3);
@@ -174,6 +196,13 @@ TEST_F(Scenario, TotalsAreThePlainMeanOverTheSeries) {
                 StartsWith("VerboTileCBInfoPanel=poziom; VerboTileCBSzybkosc=normalne; "
                            "VerboTileCkCzasReakcji=0; "));
     EXPECT_THAT(total.Props.Text(), testing::EndsWith("; VerboTileUDPoziomWyzszy=80; "));
+}
+
+TEST_F(Scenario, ATimeOutHasNoShareInTheMeanTime) {
+    Start();
+    Finish(true, 12);
+    Finish(false, 200, 0, 1);
+    EXPECT_EQ(scenario->SeriesSummary().MeanTime, 12);
 }
 
 TEST_F(Scenario, TheShortestTimeKeepsItsOddBounds) {

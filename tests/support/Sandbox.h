@@ -31,7 +31,8 @@ private:
 // Notes the bytes of every sound. In a test's archive, those are the sound's name.
 class SoundRecorder : public TSoundOutput {
 public:
-    bool Play(std::span<const char> wave, bool /*wait*/) override {
+    bool Play(std::span<const char> wave, bool wait) override {
+        WaitedFor |= wait;
         Played.emplace_back(wave.begin(), wave.end());
         return Playing = !wave.empty();
     }
@@ -39,6 +40,7 @@ public:
 
     std::vector<std::string> Played;
     bool Playing = false;
+    bool WaitedFor = false;  // a sound would have blocked the window
 };
 
 class Sandbox {

@@ -84,10 +84,20 @@ TEST_F(Board, RowsWrapAtTheRightEdge) {
     });
 }
 
+// Nine tiles end at 955, which is ten pixels from the edge of a screen of 965.
+TEST_F(Board, ATileMayEndOnTheLimitButNotBeyond) {
+    LoadWords(kTwelveWords);
+    for (const auto& [screen, left] : {std::pair{965, 850}, {964, 10}}) {
+        Seams().ScreenSize = TSize{screen, 768};
+        Work([&, left = left] { EXPECT_EQ(Pool(8).Bounds().Left, left); });
+    }
+}
+
 TEST_F(Board, KeysMoveTheCursorAndTheWords) {
     LoadWords(kFourWords);
     const std::pair<int, const char*> steps[] = {
         {Qt::Key_Left, "[A]BCD | ____"},      {Qt::Key_Tab, "[A]BCD | ____"},
+        {Qt::Key_Right, "A[B]CD | ____"},     {Qt::Key_Home, "[A]BCD | ____"},
         {Qt::Key_End, "ABC[D] | ____"},       {Qt::Key_Space, "ABC[D] | ____"},
         {Qt::Key_Left, "AB[C]D | ____"},      {Qt::Key_Insert, "AB_D | [C]___"},
         {Qt::Key_Right, "AB_D | _[C]__"},     {Qt::Key_Insert, "[A]B_D | _C__"},
@@ -191,6 +201,19 @@ TEST_F(Board, ADeviceThatIsSwitchedOffDoesNothing) {
     });
 }
 
+TEST_F(Board, TheTouchScreenAloneWorksAsAMouse) {
+    LoadWords(kFourWords);
+    Panel().CkEkran->SetChecked(true);
+    Panel().CkMysz->SetChecked(false);
+    Panel().CkKlawiatura->SetChecked(false);
+    Work([&] {
+        Seen();
+        Touch(Pool(1).Label);
+        Touch(*Bar().PTak);
+        EXPECT_EQ(Seen(), "A_CD | [B]___");
+    });
+}
+
 TEST_F(Board, ThePoolClosesUpOnlyWhenAsked) {
     LoadWords(kFourWords);
     for (const bool compact : {false, true}) {
@@ -266,6 +289,21 @@ TEST_F(Board, LinesWithPicturesStandFurtherApart) {
         EXPECT_EQ(Sentence(11).Bounds().Top, 482);
         Build({"a"});
         EXPECT_EQ(Sentence(11).Bounds().Top, 531);
+    });
+}
+
+// The picture and seven words fill the sentence's first line.
+TEST_F(Board, APictureInTheSentenceIsClickedAndStandsOnItsWordsLine) {
+    LoadPictures(AnsiString(kTwelveWords) + " [kot] 1R");
+    Work([&] {
+        Build(RightOrder());
+        Click(Window().Picture(0));
+        EXPECT_EQ(CursorSlot(), (SlotPos{Row::Sentence, 0}));
+        for (const auto& [key, col] :
+             {std::pair{Qt::Key_Down, 8}, {Qt::Key_Up, 7}, {Qt::Key_Up, 7}}) {
+            Arrow(key);
+            EXPECT_EQ(CursorSlot(), (SlotPos{Row::Sentence, col}));
+        }
     });
 }
 

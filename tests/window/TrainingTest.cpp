@@ -78,6 +78,7 @@ TEST_F(Trainings, RunsToTheLastLevelAndDeliversItsResults) {
     EXPECT_THAT(Sounds.Played, ElementsAre("Proszę ustawić wyrazy w odpowiednim porządku"_pl,
                                            "_ping_dobrze", "_ping_dobrze", "_ping_zle",
                                            "proszę poprawić"_pl, "_ping_dobrze", "_ping_dobrze"));
+    EXPECT_FALSE(Sounds.WaitedFor);
 
     ASSERT_EQ(Delivered.size(), 1U);
     const TRN_RESULTS& record = Delivered[0];
@@ -99,6 +100,83 @@ TEST_F(Trainings, RunsToTheLastLevelAndDeliversItsResults) {
     EXPECT_THAT(log[log.size() - 2], testing::EndsWith(";UDPoziomWyzszy=80;Script=;"));
     EXPECT_EQ(log.back(),
               "Ustawienia: LevelStart=9;LevelStop=10;Correct=4;Incorrect=0;Total=4;TimeExp=0;");
+}
+
+TEST_F(Trainings, WithPicturesRunsThroughTheLastGeneralLevels) {
+    Panel().CkPoziom->SetChecked(true);
+    Panel().EPoziom->SetText("19");
+    Panel().CkInformacjaSluchowa->SetChecked(true);
+    Play([&] {
+        EXPECT_EQ(Message(), "Proszę ustawić wyrazy i obrazki"_pl);
+        EXPECT_THAT(Sounds.Played,
+                    ElementsAre("Proszę ustawić wyrazy i obrazki w odpowiednim porządku"_pl));
+        TickUntil(esWorking);
+        for (const char* level : {"19", "20"}) {
+            Tick();
+            EXPECT_EQ(Bar().LabelLevelNumber->Caption(), level);
+            EXPECT_TRUE(Window().Picture(0).Visible());
+            Answer(kRight);
+            TickUntil(esMessage);
+            Tick();
+        }
+        EXPECT_EQ(Message() + Window().Line2().Caption(), "KONIEC TRENINGU");
+    });
+    EXPECT_EQ(Log().back(),
+              "Ustawienia: LevelStart=19;LevelStop=20;Correct=2;Incorrect=0;Total=2;TimeExp=0;");
+}
+
+TEST_F(Trainings, KeysAndClicksMoveNothingUnlessTheTraineeIsWorking) {
+    const auto board = [] {
+        return std::tuple(Captions(Row::Pool), Captions(Row::Sentence), CursorSlot(), Task().State,
+                          Task().Countdown);
+    };
+    const auto expectDeafIn = [&](ExerciseState state) {
+        TickUntil(state);
+        if (state == esTaskTimeUp) Tick();  // its first tick takes the buttons away
+        ASSERT_EQ(Task().State, state);
+        const auto before = board();
+        for (const int key : {Qt::Key_Insert, Qt::Key_Delete, Qt::Key_Right, Qt::Key_Space,
+                              Qt::Key_Home, Qt::Key_Tab, Qt::Key_Plus, Qt::Key_Return}) {
+            if (key == Qt::Key_Return && state == esWaitConfirm) continue;
+            Press(key, Qt::KeypadModifier);
+            EXPECT_EQ(board(), before) << "state " << state << ", key " << key;
+        }
+        for (const TControl* control :
+             std::initializer_list<TControl*>{&Pool(1).Label, &Sentence(1).Label,
+                                              &Window().Picture(0), Bar().PTak, Bar().PNie}) {
+            Click(*control);
+            EXPECT_EQ(board(), before) << "state " << state << ", " << control->Name();
+        }
+        Click(*Window().PCenter, {900, 100});
+        EXPECT_EQ(board(), before) << "state " << state << ", the upper half";
+    };
+
+    LimitTasksToAMinute();
+    Panel().RBRozsypankaWyrazowoObrazkowa->Check();
+    for (const ExerciseState verdict : {esSentenceFrame, esErrorMarks}) {
+        if (verdict == esErrorMarks) Panel().RBAnaliza->Check();
+        Panel().EPoziomMaterial->SetText("5");
+        Work([&] {
+            Build({"aaa"});
+            Press(Qt::Key_Pause);
+            expectDeafIn(esPaused);
+            Press(Qt::Key_Pause);
+
+            Press(Qt::Key_Return);
+            EXPECT_THAT(Marks(), ElementsAre(0, 0, 0));
+            EXPECT_FALSE(Bar().PTak->Visible() || Bar().PGotowe->Visible());
+            for (const ExerciseState state : {esChecking, verdict, esPleaseCorrect, esTaskTimeUp,
+                                              esAnswerShown, esWaitConfirm, esMessage}) {
+                expectDeafIn(state);
+            }
+
+            TickUntil(esWorking);
+            Press(Qt::Key_Pause);
+            Press(Qt::Key_Escape);
+            EXPECT_FALSE(Window().SummaryPanel->Visible());
+            expectDeafIn(esTrainingEnd);
+        });
+    }
 }
 
 TEST_F(Trainings, StatesLastByTheTempo) {
@@ -181,6 +259,30 @@ TEST_F(Trainings, AnalysisMarksAndReturnsWhatDiffersFromTheLastOrder) {
     });
 }
 
+TEST_F(Trainings, AfterATimeOutTheRightOrderStandsAloneWithEveryWordFramed) {
+    const Words words{"a", "bbbbb", "cccccccccc"};
+    Load(TrainingArchive(LevelsOf(Repeated("1. a bbbbb cccccccccc\n", 3)), ""));
+    LimitTasksToAMinute();
+    Panel().RBAnaliza->Check();
+    Work([&] {
+        Solve(words);
+        ASSERT_NE(Captions(Row::Pool), words);
+        Tick();
+        EXPECT_EQ(Bar().LabelCorrect->Caption() + Bar().LabelFailed->Caption(), "10");
+
+        TickUntil(esAnswerShown);
+        EXPECT_THAT(Marks(), ElementsAre(kGreen, kGreen, kGreen));
+        EXPECT_THAT(Captions(Row::Pool), ElementsAre("", "", ""));
+        const int widths[] = {105, 142, 223};
+        for (int col = 0; col < 3; ++col) {
+            EXPECT_EQ(Sentence(col).Bounds().Width, widths[col]);
+            EXPECT_FALSE(Pool(col).Box.Visible());
+        }
+        TickUntil(esWorking);
+        EXPECT_TRUE(Window().Divider().Visible());
+    });
+}
+
 TEST_F(Trainings, ConfirmingByKeyFollowsTheMouseSetting) {
     Panel().CkLiczbaPoprawek->SetChecked(false);
     for (const bool mouse : {true, false}) {
@@ -233,6 +335,7 @@ TEST_F(Trainings, APauseStopsTheClocksAndShowsTheSummary) {
         Press(Qt::Key_Pause);
         EXPECT_TRUE(!summary.Visible() && Bar().PTak->Visible() && Window().PCenter->Visible());
         Solve();
+        EXPECT_EQ(Task().State, esWorking);  // the half hour is not up
         Press(Qt::Key_Pause);
         EXPECT_EQ(SummaryTimes(), "00:00:41 00:29:19");
     });
@@ -241,6 +344,25 @@ TEST_F(Trainings, APauseStopsTheClocksAndShowsTheSummary) {
     EXPECT_EQ(record.MaxTime, 25);
     EXPECT_EQ(record.Pauses, 1);
     EXPECT_EQ(record.Percent, 99);
+}
+
+TEST_F(Trainings, ACorrectionGetsItsMinuteWhateverThePausesBefore) {
+    LimitTasksToAMinute();
+    Work([&] {
+        Press(Qt::Key_Pause);
+        Tick(100);
+        Press(Qt::Key_Pause);
+        Solve(kWrong);
+        EXPECT_EQ(TickUntil(esTaskTimeUp), 61);
+    });
+}
+
+TEST_F(Trainings, WithoutALimitTheBarCountsDownFromAnHour) {
+    Panel().CkCzasTreningu->SetChecked(false);
+    Work([&] {
+        Tick();
+        EXPECT_EQ(BarTimes(), "00:00:07 00:59:53");
+    });
 }
 
 TEST_F(Trainings, TheLastTaskOfAHalfHourCounts) {
@@ -360,6 +482,24 @@ TEST_F(Trainings, InheritsNothingFromTheOneBefore) {
     Play([&] { EXPECT_EQ(Window().TimerOpoznienie->Interval(), 100); });
     EXPECT_FALSE(Delivered.at(2).UsrBreak);
     EXPECT_EQ(Window().Controls().size(), controls);
+}
+
+TEST_F(Trainings, InheritsNoPauseNoDecisionAndNoMaterial) {
+    Panel().CkInformacjaZmianyPoziomu->SetChecked(true);
+    Panel().RBRozsypankaWyrazowoObrazkowa->Check();
+    Work([&] {
+        Solve();  // the level rises, and that is yet to be announced
+        Press(Qt::Key_Pause);
+        Tick(100);
+    });
+    Panel().RBRozsypankaWyrazowa->Check();
+    Work([&] {
+        EXPECT_FALSE(Window().Picture(0).Visible());
+        Answer(kRight);
+        TickUntil(esMessage);
+        EXPECT_EQ(TickUntil(esWorking), 1);
+    });
+    EXPECT_EQ(Delivered.at(1).PauseTime, 0);
 }
 
 TEST_F(Trainings, AMissingLevelIsNamedUnderTheEnd) {
